@@ -1,0 +1,13 @@
+// Applying a catalogue entry to the form: the whole body of every gear-set handler.
+#pragma once
+
+#include "calc/main_form_logic.h"
+#include "catalogue/gear_set.h"
+
+namespace ratiokit {
+
+// Names the gear set, then sets GearEdit1..GearEdit6 in gear order; each field's change
+// event runs its gear handler before the next field is set. Calculate does not run.
+void ApplyGearSet(MainFormLogic& form, const GearSet& entry);
+
+}  // namespace ratiokit

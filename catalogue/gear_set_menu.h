@@ -1,0 +1,37 @@
+// The gear-set tree that the menu bar (Tools > Ratios) and the gear fields' pop-up
+// menu both show; built once from one table of rows, its leaves bound to catalogue entries.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/gear_set.h"
+
+namespace ratiokit {
+
+struct GearSetMenuNode {
+  // Captions as shown; only the seven maker submenus differ ("&Ford" against "Ford").
+  std::string barCaption;
+  std::string popupCaption;
+  // Item names in the menu bar and in GearSetPopUp.
+  std::string barName;
+  std::string popupName;
+  // The entry a leaf applies; nullptr for a submenu.
+  const GearSet* entry = nullptr;
+  std::vector<GearSetMenuNode> children;
+};
+
+// The root is Tools > Ratios ("&Ratios", TBRatioItem) on the menu bar and GearSetPopUp
+// itself for the pop-up; its children are the top level of both menus.
+const GearSetMenuNode& GearSetMenuTree();
+
+// The menu-bar captions from below Tools > Ratios down to the leaf bound to `handler`;
+// empty when no leaf applies it.
+std::vector<std::string> GearSetMenuPath(std::string_view handler);
+
+// The tree for `ratiokit-report --list-gear-sets`: one node per line, two blanks of
+// indent per level, submenus by caption without '&', leaves as "caption  handler".
+std::string GearSetListing();
+
+}  // namespace ratiokit
