@@ -1,0 +1,302 @@
+#include "settings/safe_write.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/settings/test_files.h"
+
+namespace ratiokit {
+namespace {
+
+using testing::kNobody;
+using testing::ReadWholeFile;
+using testing::RunAsNobody;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_ino;
+}
+
+bool IsLink(const std::string& path) {
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path));
+}
+
+void SkipUnlessRoot() {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run a child as another user";
+}
+
+TEST(SafeWriteFile, NewFileGetsTheUmaskBitsAndNoTemporaryIsLeft) {
+  TempFolder folder;
+  const mode_t saved = umask(027);
+  std::string reason;
+  const bool ok = SafeWriteFile(folder / "new.ini", "a\r\nb\r\n", reason);
+  umask(saved);
+  ASSERT_TRUE(ok) << reason;
+  EXPECT_EQ(reason, "");
+  EXPECT_EQ(ReadWholeFile(folder / "new.ini"), "a\r\nb\r\n");
+  EXPECT_EQ(ModeOf(folder / "new.ini"), 0640u);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"new.ini"});
+}
+
+TEST(SafeWriteFile, ReplacingKeepsThePermissionBits) {
+  for (const mode_t mode : {0600u, 0640u, 0604u, 0755u, 0666u}) {
+    SCOPED_TRACE(mode);
+    TempFolder folder;
+    const std::string path = folder / "kept.ini";
+    WriteWholeFile(path, "a much longer old content than the new one\n");
+    chmod(path.c_str(), mode);
+    std::string reason;
+    ASSERT_TRUE(SafeWriteFile(path, "new", reason)) << reason;
+    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_EQ(ModeOf(path), mode);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.ini"});
+  }
+}
+
+TEST(SafeWriteFile, EmptyContentEmptiesTheFile) {
+  TempFolder folder;
+  WriteWholeFile(folder / "f", "old");
+  std::string reason;
+  ASSERT_TRUE(SafeWriteFile(folder / "f", "", reason)) << reason;
+  EXPECT_EQ(ReadWholeFile(folder / "f"), "");
+}
+
+struct RefusedCase {
+  const char* name;
+  std::function<void(const TempFolder&)> prepare;
+  const char* target;
+  const char* reason;
+};
+
+TEST(SafeWriteFile, RefusedTargetsLeaveTheFolderAsItWas) {
+  const std::vector<RefusedCase> cases = {
+      {"folder is a plain file", [](const TempFolder& f) { WriteWholeFile(f / "plain", "x"); },
+       "plain/RatioKit.ini", "Not a directory"},
+      {"folder in the file's place",
+       [](const TempFolder& f) { std::filesystem::create_directory(f / "RatioKit.ini"); },
+       "RatioKit.ini", "Is a directory"},
+      {"folder missing", [](const TempFolder&) {}, "missing/RatioKit.ini",
+       "No such file or directory"},
+      {"link loop",
+       [](const TempFolder& f) {
+         std::filesystem::create_symlink("b", f / "a");
+         std::filesystem::create_symlink("a", f / "b");
+       },
+       "a", "Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.prepare(folder);
+    const auto before = folder.Names();
+    std::string reason;
+    EXPECT_FALSE(SafeWriteFile(folder / c.target, "content", reason));
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(folder.Names(), before);
+  }
+  std::string reason;
+  EXPECT_FALSE(SafeWriteFile("", "content", reason));
+  EXPECT_EQ(reason, "No such file or directory");
+}
+
+struct LinkCase {
+  const char* name;
+  std::function<void(const TempFolder&)> prepare;
+  const char* written;
+};
+
+TEST(SafeWriteFile, LinksAreFollowedAndStayLinks) {
+  const std::vector<LinkCase> cases = {
+      {"relative link",
+       [](const TempFolder& f) {
+         WriteWholeFile(f / "real.ini", "old");
+         std::filesystem::create_symlink("real.ini", f / "RatioKit.ini");
+       },
+       "real.ini"},
+      {"absolute link into a sub-folder",
+       [](const TempFolder& f) {
+         std::filesystem::create_directory(f / "sub");
+         WriteWholeFile(f / "sub/real.ini", "old");
+         std::filesystem::create_symlink(f / "sub/real.ini", f / "RatioKit.ini");
+       },
+       "sub/real.ini"},
+      {"relative link inside a linked sub-folder",
+       [](const TempFolder& f) {
+         std::filesystem::create_directory(f / "sub");
+         WriteWholeFile(f / "sub/real.ini", "old");
+         std::filesystem::create_symlink("real.ini", f / "sub/link.ini");
+         std::filesystem::create_symlink("sub/link.ini", f / "RatioKit.ini");
+       },
+       "sub/real.ini"},
+      {"dangling link",
+       [](const TempFolder& f) {
+         std::filesystem::create_directory(f / "sub");
+         std::filesystem::create_symlink("sub/not-yet.ini", f / "RatioKit.ini");
+       },
+       "sub/not-yet.ini"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.prepare(folder);
+    const auto before = folder.Names();
+    std::string reason;
+    ASSERT_TRUE(SafeWriteFile(folder / "RatioKit.ini", "new", reason)) << reason;
+    EXPECT_TRUE(IsLink(folder / "RatioKit.ini"));
+    EXPECT_EQ(ReadWholeFile(folder / c.written), "new");
+    EXPECT_EQ(folder.Names(), before);
+  }
+}
+
+TEST(SafeWriteFile, LinkedFileKeepsItsPermissionBits) {
+  TempFolder folder;
+  WriteWholeFile(folder / "real.ini", "old");
+  chmod((folder / "real.ini").c_str(), 0604);
+  std::filesystem::create_symlink("real.ini", folder / "RatioKit.ini");
+  std::string reason;
+  ASSERT_TRUE(SafeWriteFile(folder / "RatioKit.ini", "new", reason)) << reason;
+  EXPECT_EQ(ModeOf(folder / "real.ini"), 0604u);
+}
+
+TEST(SafeWriteFile, PipeWithoutReaderIsRefusedWithoutHanging) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+  std::string reason;
+  EXPECT_FALSE(SafeWriteFile(folder / "pipe", "x", reason));
+  EXPECT_EQ(reason, "No such device or address");
+  struct stat st {};
+  ASSERT_EQ(lstat((folder / "pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A write that stops part way (the file size limit) must leave the old file.
+TEST(SafeWriteFile, WriteStoppedPartWayLeavesTheTargetUnchanged) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  WriteWholeFile(path, "[Main]\r\nMetric=1\r\n");
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{32, 32};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string reason;
+    const bool ok = SafeWriteFile(path, std::string(1000, 'x'), reason);
+    _exit(!ok && reason == "File too large" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadWholeFile(path), "[Main]\r\nMetric=1\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+// Files and folders here belong to root; the child writing them is "nobody".
+class SafeWriteAsNobody : public ::testing::Test {
+ protected:
+  void SetUp() override { SkipUnlessRoot(); }
+
+  std::string Write(const std::string& path, const std::string& bytes, int* status = nullptr) {
+    const auto result = RunAsNobody(
+        [&](std::string& message) { return SafeWriteFile(path, bytes, message) ? 0 : 1; });
+    if (status != nullptr) *status = result.status;
+    return result.message;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(SafeWriteAsNobody, RootOwnedFileIsRefusedAndLeftByteForByte) {
+  for (const mode_t folderMode : {0755u, 0777u}) {
+    SCOPED_TRACE(folderMode);
+    const std::string path = folder_ / "RatioKit.ini";
+    const std::string old = "[Main]\r\nMetric=0\r\n[Defaults]\r\nFinal=3.650\r\n";
+    WriteWholeFile(path, old);
+    chmod(path.c_str(), 0644);
+    chmod(folder_.Path().c_str(), folderMode);
+    const ino_t inode = InodeOf(path);
+    int status = -1;
+    EXPECT_EQ(Write(path, "[Main]\r\nMetric=1\r\n", &status), "Permission denied");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_EQ(InodeOf(path), inode);
+    EXPECT_EQ(ModeOf(path), 0644u);
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"RatioKit.ini"});
+  }
+}
+
+TEST_F(SafeWriteAsNobody, NewFileInARootOwnedFolderIsRefused) {
+  int status = -1;
+  EXPECT_EQ(Write(folder_ / "RatioKit.ini", "x", &status), "Permission denied");
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(folder_.Names().empty());
+}
+
+TEST_F(SafeWriteAsNobody, WritableFileInARootOwnedFolderIsWrittenInPlace) {
+  for (const std::string& content : {std::string("short"), std::string(5000, 'L')}) {
+    SCOPED_TRACE(content.size());
+    const std::string path = folder_ / "RatioKit.ini";
+    WriteWholeFile(path, std::string(100, 'o'));
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    chmod(path.c_str(), 0640);
+    const ino_t inode = InodeOf(path);
+    int status = -1;
+    EXPECT_EQ(Write(path, content, &status), "");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadWholeFile(path), content);
+    EXPECT_EQ(InodeOf(path), inode);
+    EXPECT_EQ(ModeOf(path), 0640u);
+  }
+}
+
+TEST_F(SafeWriteAsNobody, InPlaceWriteStoppedPartWayPutsTheOldContentBack) {
+  const std::string path = folder_ / "RatioKit.ini";
+  const std::string old = "[Main]\r\nMetric=1\r\n";
+  WriteWholeFile(path, old);
+  ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+  const auto result = RunAsNobody([&](std::string& message) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64, 64};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return SafeWriteFile(path, std::string(1000, 'x'), message) ? 0 : 1;
+  });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.message, "File too large");
+  EXPECT_EQ(ReadWholeFile(path), old);
+}
+
+TEST_F(SafeWriteAsNobody, NobodysOwnFolderGetsAReplacementKeepingTheMode) {
+  ASSERT_EQ(chown(folder_.Path().c_str(), kNobody, kNobody), 0);
+  const std::string path = folder_ / "RatioKit.ini";
+  WriteWholeFile(path, "old");
+  ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+  chmod(path.c_str(), 0600);
+  const ino_t inode = InodeOf(path);
+  int status = -1;
+  EXPECT_EQ(Write(path, "new", &status), "");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_NE(InodeOf(path), inode);
+  EXPECT_EQ(ModeOf(path), 0600u);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+}  // namespace
+}  // namespace ratiokit
