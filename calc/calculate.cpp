@@ -1,0 +1,83 @@
+#include <limits>
+
+#include "calc/arithmetic_fault.h"
+#include "calc/main_form_logic.h"
+#include "calc/report_tables.h"
+
+namespace ratiokit {
+namespace {
+
+bool Fits32(std::int64_t v) {
+  return v >= std::numeric_limits<std::int32_t>::min() &&
+         v <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Computes the gear speed table without writing it: true when it would fault.
+bool GearSpeedTableFaults(const ReportInputs& in) {
+  try {
+    WriteGearSpeedTable(in, [](const std::string&) {});
+    return false;
+  } catch (const UncheckedError&) {
+    return true;
+  }
+}
+
+}  // namespace
+
+void MainFormLogic::CalcBtnClick() {
+  view_.ChartClear();
+  view_.ResultsClear();
+  ResultLines.clear();
+  ResultLineCount = 0;
+  GearCount = 0;
+
+  // An empty final drive would leave the gear handlers' old products in force.
+  if (GearEdit1.Empty() || TyreCircMM == 0 || FinalEdit.Empty()) {
+    view_.ShowWarning(kMissingDataWarning);
+    return;
+  }
+  // The RPM figures are read through their low 32 bits: refuse what would be cut.
+  if (!Fits32(RevEdit.AsInt64()) || (!MaxEdit.Empty() && !Fits32(MaxEdit.AsInt64()))) {
+    view_.ShowWarning(kRpmRangeWarning);
+    return;
+  }
+
+  int count = 1;
+  while (count < 6 && GearRatios[static_cast<std::size_t>(count)] != 0) ++count;
+  GearCount = count;
+
+  ReportInputs in;
+  in.limit = RevEdit.AsInteger();
+  in.hasPeak = !MaxEdit.Empty();
+  in.peak = in.hasPeak ? MaxEdit.AsInteger() : 0;
+  in.limitText = RevEdit.Text();
+  in.peakText = MaxEdit.Text();
+  in.overallRatios = OverallRatios;
+  in.gearCount = GearCount;
+  in.metric = MetricUnits;
+  in.circumferenceKm = ToReal8(static_cast<long double>(TyreCircMM) / 1000 / 1000);
+
+  // A ladder that never ends must be refused before anything is shown; the gear
+  // speed table's own faults still happen where they belong.
+  if (!GearSpeedTableFaults(in) && !RoadSpeedLadderEnds(in, kLadderMaxSpeeds)) {
+    GearCount = 0;
+    view_.ShowWarning(kLadderWarning);
+    return;
+  }
+
+  static const char* const kLabels[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+  for (int n = 1; n <= 6; ++n) {
+    if (!GearEdit(n).Empty()) view_.ChartAdd(ToReal8(GearEdit(n).AsFloat()), kLabels[n - 1]);
+  }
+
+  const LineSink add = [this](const std::string& line) { AddResultLine(line); };
+  WriteGearSpeedTable(in, add);
+  WriteRoadSpeedTable(in, add);
+  WriteRpmDropTable(in, add);
+
+  view_.ResultsCaretToStart();
+  SaveEnabled = true;
+  view_.EnableSaveAndPrint();
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,36 @@
+// The narrow way the form logic reaches the screen; the Qt window and the report
+// command each implement it.
+#pragma once
+
+#include <string>
+
+namespace ratiokit {
+
+class FormView {
+ public:
+  virtual ~FormView() = default;
+  // Modal warning box: caption "Warning", warning icon, one OK button.
+  virtual void ShowWarning(const std::string& text) = 0;
+  virtual void ChartClear() = 0;
+  virtual void ChartAdd(double value, const std::string& label) = 0;
+  virtual void ResultsClear() = 0;
+  virtual void ResultsAppend(const std::string& line) = 0;
+  // Caret to the very start of the results, scrolled into view.
+  virtual void ResultsCaretToStart() = 0;
+  // Save and Print (buttons and menu items) become available for the rest of the run.
+  virtual void EnableSaveAndPrint() = 0;
+};
+
+// A view that shows nothing, for callers that only want the state.
+class NullFormView : public FormView {
+ public:
+  void ShowWarning(const std::string&) override {}
+  void ChartClear() override {}
+  void ChartAdd(double, const std::string&) override {}
+  void ResultsClear() override {}
+  void ResultsAppend(const std::string&) override {}
+  void ResultsCaretToStart() override {}
+  void EnableSaveAndPrint() override {}
+};
+
+}  // namespace ratiokit

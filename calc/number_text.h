@@ -1,0 +1,29 @@
+// The one decimal reader and writer of RatioKit: independent of the process locale.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ratiokit {
+
+// Reads a decimal field text: blanks around, a sign, digits with commas anywhere,
+// one full stop (a trailing one is ignored). No exponent, inf, nan or hex.
+// nullopt when the text is not such a number (an empty text is not a number either).
+std::optional<long double> ParseDecimal(std::string_view text);
+// The same for whole-number fields: no full stop; nullopt outside the 64-bit range.
+std::optional<std::int64_t> ParseInteger(std::string_view text);
+
+// The value to 18 significant digits, then cut to `decimals` with halves away from
+// zero; fixed notation at every size, full stop, no separators, never "-0.00".
+std::string FormatFixed(long double value, int decimals);
+// Rounds to 15 significant decimal digits (what the tyre handlers hand to a field).
+long double RoundSignificant15(long double value);
+
+// Pads with leading blanks to `width`; a longer text is returned whole.
+std::string RightAlign(std::string_view text, std::size_t width);
+
+std::string IntToText(std::int64_t value);
+
+}  // namespace ratiokit

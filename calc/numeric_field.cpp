@@ -1,0 +1,174 @@
+#include "calc/numeric_field.h"
+
+#include <limits>
+#include <utility>
+
+#include "calc/arithmetic_fault.h"
+#include "calc/number_text.h"
+
+namespace ratiokit {
+
+NumericField::NumericField(std::string name, FieldKind kind, int decimalPlaces)
+    : name_(std::move(name)),
+      kind_(kind),
+      decimals_(kind == FieldKind::Float ? decimalPlaces : 0) {}
+
+void NumericField::ChangeText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (OnDisplay) OnDisplay();
+  if (OnChange) OnChange();
+}
+
+std::string NumericField::FormatStored() const {
+  if (kind_ == FieldKind::Float)
+    return storedFloat_ == 0 ? "" : FormatFixed(storedFloat_, decimals_);
+  return storedInt_ == 0 ? "" : IntToText(storedInt_);
+}
+
+void NumericField::ParseIntoStored() {
+  if (kind_ == FieldKind::Float)
+    storedFloat_ = ParseDecimal(text_).value_or(0);
+  else
+    storedInt_ = ParseInteger(text_).value_or(0);
+}
+
+void NumericField::SetText(std::string_view text) {
+  ChangeText(std::string(text));
+  ParseIntoStored();
+  ChangeText(FormatStored());
+}
+
+long double NumericField::AsFloat() {
+  if (kind_ == FieldKind::Integer) return static_cast<long double>(AsInt64());
+  // The stored number keeps digits the display drops while the text is unchanged.
+  if (text_ != FormatStored()) ParseIntoStored();
+  return storedFloat_;
+}
+
+void NumericField::SetAsFloat(long double value) {
+  Checked(value);
+  if (kind_ == FieldKind::Integer) {
+    SetAsInteger(RoundToInt64(value));
+    return;
+  }
+  if (value == AsFloat()) return;
+  storedFloat_ = value;
+  ChangeText(FormatStored());
+}
+
+std::int32_t NumericField::AsInteger() {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(AsInt64() & 0xFFFFFFFF));
+}
+
+std::int64_t NumericField::AsInt64() {
+  if (kind_ == FieldKind::Float) return RoundToInt64(AsFloat());
+  ParseIntoStored();
+  return storedInt_;
+}
+
+void NumericField::SetAsInteger(std::int64_t value) {
+  if (kind_ == FieldKind::Float) {
+    SetAsFloat(static_cast<long double>(value));
+    return;
+  }
+  storedInt_ = value;
+  ChangeText(FormatStored());
+}
+
+void NumericField::Format() {
+  if (kind_ == FieldKind::Integer || text_ != FormatStored()) ParseIntoStored();
+  ChangeText(FormatStored());
+}
+
+void NumericField::Leave() {
+  Format();
+  if (OnExit) OnExit();
+}
+
+bool NumericField::Acceptable(std::string_view text) const {
+  bool point = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == ',') continue;
+    if ((c == '+' || c == '-') && i == 0) continue;
+    if (c == '.' && kind_ == FieldKind::Float && !point) {
+      point = true;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Clamps the caret to the text and returns the selected range [from, to).
+std::pair<std::size_t, std::size_t> Selection(const std::string& text, const Caret& caret) {
+  const auto clamp = [&](int v) {
+    return static_cast<std::size_t>(std::max(0, std::min(v, static_cast<int>(text.size()))));
+  };
+  if (caret.selectionLength > 0)
+    return {clamp(caret.selectionStart), clamp(caret.selectionStart + caret.selectionLength)};
+  const std::size_t at = clamp(caret.position);
+  return {at, at};
+}
+
+}  // namespace
+
+bool NumericField::Insert(std::string_view inserted, Caret& caret) {
+  if (ReadOnly) return false;
+  const auto [from, to] = Selection(text_, caret);
+  std::string next = text_.substr(0, from) + std::string(inserted) + text_.substr(to);
+  if (!Acceptable(next)) return false;
+  caret.position = static_cast<int>(from + inserted.size());
+  caret.selectionStart = caret.position;
+  caret.selectionLength = 0;
+  ChangeText(std::move(next));
+  return true;
+}
+
+bool NumericField::TypeChar(char key, Caret& caret) {
+  if (ReadOnly) return false;
+  if (key != '+' && key != '-') {
+    if (!((key >= '0' && key <= '9') || key == ',' || key == '.')) return false;
+    return Insert(std::string_view(&key, 1), caret);
+  }
+
+  // A sign first deletes the selection; in a field that still holds text it
+  // changes the number's sign and formats at once instead of being typed.
+  if (caret.selectionLength > 0) {
+    const auto [from, to] = Selection(text_, caret);
+    caret = Caret{static_cast<int>(from), static_cast<int>(from), 0};
+    ChangeText(text_.substr(0, from) + text_.substr(to));
+  }
+  if (text_.empty()) {
+    caret = Caret{1, 1, 0};
+    ChangeText(std::string(1, key));
+    return true;
+  }
+  if (kind_ == FieldKind::Float) {
+    const long double value = ParseDecimal(text_).value_or(0);
+    storedFloat_ = key == '-' ? -value : (value < 0 ? -value : value);
+  } else {
+    const std::int64_t value = ParseInteger(text_).value_or(0);
+    if (value == std::numeric_limits<std::int64_t>::min()) return false;
+    storedInt_ = key == '-' ? -value : (value < 0 ? -value : value);
+  }
+  ChangeText(FormatStored());
+  caret = Caret{static_cast<int>(text_.size()), static_cast<int>(text_.size()), 0};
+  return true;
+}
+
+void NumericField::Clear() {
+  if (ReadOnly) return;
+  ChangeText("");
+}
+
+bool NumericField::UserEdit(std::string_view newText) {
+  if (ReadOnly || !Acceptable(newText)) return false;
+  ChangeText(std::string(newText));
+  return true;
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,87 @@
+// The numeric entry field as the program relies on it: a text as shown, a stored
+// number, formatting, change events and the key rules. The Qt widget is a view of it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ratiokit {
+
+enum class FieldKind { Float, Integer };
+
+// Where the caret and the selection stand in the text (character offsets).
+struct Caret {
+  int position = 0;
+  int selectionStart = 0;
+  int selectionLength = 0;
+};
+
+class NumericField {
+ public:
+  NumericField(std::string name, FieldKind kind, int decimalPlaces = 0);
+
+  const std::string& Name() const { return name_; }
+  FieldKind Kind() const { return kind_; }
+  int DecimalPlaces() const { return decimals_; }
+
+  // The text as shown. Setting it parses it and formats it at once; every actual
+  // change of the text fires the change event (twice when the formatted text differs).
+  const std::string& Text() const { return text_; }
+  void SetText(std::string_view text);
+  bool Empty() const { return text_.empty(); }
+
+  // Reading parses the text unless it is the stored number in display form, so a
+  // number with more digits than shown keeps them while the text is left alone.
+  long double AsFloat();
+  void SetAsFloat(long double value);
+  // The low 32 bits of the stored integer, as the program reads RPM figures.
+  std::int32_t AsInteger();
+  // The full stored integer (integer fields) without the 32-bit cut.
+  std::int64_t AsInt64();
+  void SetAsInteger(std::int64_t value);
+
+  // The field loses the focus to another control: format, then the exit handler.
+  void Leave();
+  // Formats the text from the stored number as on leaving, without the exit handler.
+  void Format();
+
+  // Keys. Each returns false when the key is refused (the widget beeps). `caret`
+  // is where the widget's caret and selection stand and is updated on success.
+  bool TypeChar(char key, Caret& caret);
+  // Ctrl+N.
+  void Clear();
+  // Any edit the widget made by itself (Backspace, Delete, undo, cut, drag and drop).
+  // Refused (false) when the new text holds a character the keys could not type.
+  bool UserEdit(std::string_view newText);
+  // Paste, drop or middle click inserting `inserted` over the selection.
+  bool Insert(std::string_view inserted, Caret& caret);
+
+  // True when every character is one the field's keys can type and there is at most
+  // one full stop (float fields only).
+  bool Acceptable(std::string_view text) const;
+
+  bool ReadOnly = false;
+  std::string Hint;
+  // The program's reaction to a change of the text (the OnChange handler).
+  std::function<void()> OnChange;
+  // The program's reaction to leaving the field (the OnExit handler).
+  std::function<void()> OnExit;
+  // The view's reaction to a change of the text; runs before OnChange.
+  std::function<void()> OnDisplay;
+
+ private:
+  void ChangeText(std::string text);
+  std::string FormatStored() const;
+  void ParseIntoStored();
+
+  std::string name_;
+  FieldKind kind_;
+  int decimals_;
+  std::string text_;
+  long double storedFloat_ = 0;
+  std::int64_t storedInt_ = 0;
+};
+
+}  // namespace ratiokit

@@ -1,0 +1,63 @@
+#include "calc/arithmetic_fault.h"
+#include "calc/number_text.h"
+#include "calc/report_tables.h"
+#include "calc/units.h"
+
+namespace ratiokit {
+namespace {
+
+// The circumference in the ladder's distance unit, kilometres or miles.
+double LadderCircumference(const ReportInputs& in) {
+  return in.metric ? in.circumferenceKm : ToReal8(KmToMiles(in.circumferenceKm));
+}
+
+std::int64_t CellRpm(long double speed, double circumference, double ratio) {
+  return RoundToInt64(Divide(Divide(speed, 60), circumference) * ratio);
+}
+
+}  // namespace
+
+void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add) {
+  const std::int64_t width = static_cast<std::int64_t>(in.gearCount) * 9 + 4;
+  const std::int64_t blanks = RoundToInt64(static_cast<long double>(width) / 2) - 11;
+  add(std::string(in.metric ? "Km/h" : " Mph") +
+      std::string(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ') + "RPM (in Gears)");
+  const std::string rule(static_cast<std::size_t>(width), '-');
+  add(rule);
+  std::string gears(11, ' ');
+  for (int n = 1; n <= in.gearCount; ++n) gears += IntToText(n) + std::string(8, ' ');
+  add(gears);
+  add(rule);
+
+  const double circumference = LadderCircumference(in);
+  const int step = in.metric ? 10 : 5;
+  const std::int64_t limit = in.limit;
+  for (std::int64_t speed = step;; speed += step) {
+    std::string row = " " + RightAlign(IntToText(speed), 3);
+    std::int64_t top = 0;
+    for (int n = 1; n <= in.gearCount; ++n) {
+      top = CellRpm(static_cast<long double>(speed), circumference,
+                    in.overallRatios[static_cast<std::size_t>(n - 1)]);
+      row += top < limit ? "    " + RightAlign(IntToText(top), 5) : std::string(9, ' ');
+    }
+    if (top < limit) add(row);
+    if (top > limit) break;
+  }
+  add("");
+}
+
+bool RoadSpeedLadderEnds(const ReportInputs& in, int maxSpeeds) {
+  try {
+    const double circumference = LadderCircumference(in);
+    const double top = in.overallRatios[static_cast<std::size_t>(in.gearCount - 1)];
+    const int step = in.metric ? 10 : 5;
+    for (int i = 1; i <= maxSpeeds; ++i) {
+      if (CellRpm(static_cast<long double>(i) * step, circumference, top) > in.limit) return true;
+    }
+    return false;
+  } catch (const UncheckedError&) {
+    return true;
+  }
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,60 @@
+#include "calc/arithmetic_fault.h"
+#include "calc/number_text.h"
+#include "calc/report_tables.h"
+
+namespace ratiokit {
+namespace {
+
+// The RPM after changing up at `rpm` from a gear of `from` to one of `to`. The
+// tyre is multiplied in and divided out again on purpose: at exact halves the
+// stored speed decides the rounding.
+std::int64_t RpmAfterChange(std::int32_t rpm, double from, double to, double circumference) {
+  const double speed = ToReal8(Divide(static_cast<long double>(rpm) * 60, from) * circumference);
+  return RoundToInt64(Divide(Divide(speed, 60), circumference) * to);
+}
+
+std::string Difference(std::int64_t after, std::int32_t before) {
+  // Computed wide: after - before can leave the 64-bit range.
+  const __int128 d = static_cast<__int128>(after) - before;
+  if (d >= INT64_MIN && d <= INT64_MAX) return IntToText(static_cast<std::int64_t>(d));
+  const bool negative = d < 0;
+  unsigned __int128 m =
+      negative ? -static_cast<unsigned __int128>(d) : static_cast<unsigned __int128>(d);
+  std::string digits;
+  while (m > 0) {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+    m /= 10;
+  }
+  return (negative ? "-" : "") + digits;
+}
+
+}  // namespace
+
+void WriteRpmDropTable(const ReportInputs& in, const LineSink& add) {
+  if (in.hasPeak) {
+    add("Gear Change  RPM drop (change @" + in.peakText + ")  RPM drop (change @" + in.limitText +
+        ")");
+    add(std::string(61, '-'));
+  } else {
+    add("Gear Change     RPM drop (change @" + in.limitText + ")");
+    add(std::string(39, '-'));
+  }
+  for (int n = 1; n < in.gearCount; ++n) {
+    const double from = in.overallRatios[static_cast<std::size_t>(n - 1)];
+    const double to = in.overallRatios[static_cast<std::size_t>(n)];
+    std::string line = "  " + IntToText(n) + " -> " + IntToText(n + 1);
+    const std::int64_t after = RpmAfterChange(in.limit, from, to, in.circumferenceKm);
+    const std::string atLimit = RightAlign(Difference(after, in.limit), 4) + " (to " +
+                                RightAlign(IntToText(after), 4) + ")";
+    if (in.hasPeak) {
+      const std::int64_t afterPeak = RpmAfterChange(in.peak, from, to, in.circumferenceKm);
+      line += std::string(9, ' ') + RightAlign(Difference(afterPeak, in.peak), 4) + " (to " +
+              RightAlign(IntToText(afterPeak), 4) + ")" + std::string(10, ' ');
+    } else {
+      line += std::string(12, ' ');
+    }
+    add(line + atLimit);
+  }
+}
+
+}  // namespace ratiokit

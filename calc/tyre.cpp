@@ -1,0 +1,64 @@
+#include "calc/arithmetic_fault.h"
+#include "calc/main_form_logic.h"
+#include "calc/number_text.h"
+#include "calc/units.h"
+
+namespace ratiokit {
+namespace {
+
+// The tyre handlers read what a field shows, never its stored number.
+long double Shown(const NumericField& field) { return ParseDecimal(field.Text()).value_or(0); }
+
+}  // namespace
+
+void MainFormLogic::SetTyreStateFrom(double circumference) {
+  if (MetricUnits) {
+    TyreCircMM = circumference;
+    TyreCircIn = ToReal8(CmToInches(static_cast<long double>(circumference) / 10));
+  } else {
+    TyreCircIn = circumference;
+    TyreCircMM = ToReal8(InchesToCm(circumference) * 10);
+  }
+}
+
+void MainFormLogic::TSDiamEditExit() {
+  if (TSWidthEdit.Empty() || TSAspectEdit.Empty() || TSDiamEdit.Empty()) return;
+  const double width = ToReal8(Shown(TSWidthEdit));
+  const double aspect = ToReal8(Shown(TSAspectEdit));
+  const double rim = ToReal8(Shown(TSDiamEdit));
+  const double rimMM = ToReal8(InchesToCm(rim) * 10);
+  const double diameter = ToReal8(static_cast<long double>(aspect) / 100 * width * 2 + rimMM);
+  const long double shown =
+      MetricUnits ? diameter : CmToInches(static_cast<long double>(diameter) / 10);
+  TDiamEdit.SetAsFloat(RoundSignificant15(shown));
+  TDiamEditExit();
+}
+
+void MainFormLogic::TDiamEditExit() {
+  const double diameter = ToReal8(Shown(TDiamEdit));
+  SetTyreStateFrom(ToReal8(kPi * diameter));
+  TCircEdit.SetAsFloat(RoundSignificant15(MetricUnits ? TyreCircMM : TyreCircIn));
+}
+
+void MainFormLogic::TCircEditExit() {
+  const double circumference = ToReal8(Shown(TCircEdit));
+  SetTyreStateFrom(circumference);
+  TDiamEdit.SetAsFloat(Divide(circumference, kPi));
+}
+
+void MainFormLogic::UnitRadioGrpChange() {
+  MetricUnits = UnitRadioGrpIndex == 0;
+  const std::string unit = MetricUnits ? "millimetres" : "inches";
+  TDiamEdit.Hint = "Tyre overall diameter (" + unit + ")";
+  TCircEdit.Hint = "Tyre overall circumference (" + unit + ")";
+  if (!TSWidthEdit.Empty() && !TSAspectEdit.Empty() && !TSDiamEdit.Empty()) {
+    TSDiamEditExit();
+  } else if (!TDiamEdit.Empty()) {
+    TDiamEditExit();
+  } else if (!TCircEdit.Empty()) {
+    // The digits stay; only their meaning changes with the unit.
+    SetTyreStateFrom(ToReal8(Shown(TCircEdit)));
+  }
+}
+
+}  // namespace ratiokit
