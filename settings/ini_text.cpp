@@ -1,0 +1,217 @@
+#include "settings/ini_text.h"
+
+#include <cstddef>
+
+namespace ratiokit {
+
+namespace {
+
+struct Line {
+  std::size_t begin = 0;
+  std::size_t end = 0;   // end of the content, before the line end
+  std::size_t next = 0;  // after the line end
+  bool Terminated() const { return next != end; }
+};
+
+class LineScanner {
+ public:
+  explicit LineScanner(std::string_view text) : text_(text) {}
+
+  bool Next(Line& line) {
+    if (pos_ >= text_.size()) return false;
+    const std::size_t newline = text_.find('\n', pos_);
+    line.begin = pos_;
+    if (newline == std::string_view::npos) {
+      line.end = line.next = text_.size();
+    } else {
+      line.end = newline > pos_ && text_[newline - 1] == '\r' ? newline - 1 : newline;
+      line.next = newline + 1;
+    }
+    pos_ = line.next;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+enum class LineKind { Blank, Section, Key, Other };
+
+struct ParsedLine {
+  LineKind kind = LineKind::Other;
+  std::string_view name;
+  std::string_view value;
+  std::size_t equals = 0;  // offset of the "=" in the content
+};
+
+ParsedLine Classify(std::string_view content) {
+  ParsedLine parsed;
+  const std::string_view trimmed = Trim(content);
+  if (trimmed.empty()) {
+    parsed.kind = LineKind::Blank;
+  } else if (trimmed.front() == '[') {
+    parsed.kind = LineKind::Section;
+    const std::size_t close = trimmed.find(']');
+    parsed.name = Trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1));
+  } else if (trimmed.front() != ';') {
+    const std::size_t equals = content.find('=');
+    if (equals != std::string_view::npos) {
+      parsed.kind = LineKind::Key;
+      parsed.name = Trim(content.substr(0, equals));
+      parsed.value = Trim(content.substr(equals + 1));
+      parsed.equals = equals;
+    }
+  }
+  return parsed;
+}
+
+struct KeyPlace {
+  bool sectionFound = false;
+  bool keyFound = false;
+  Line keyLine;
+  ParsedLine key;
+  // Where a new key goes: after the last line of the section that is not blank.
+  std::size_t insertAt = 0;
+  bool insertAfterUnterminated = false;
+};
+
+// Only the first section of a name counts, as for Windows.
+KeyPlace Locate(std::string_view text, std::string_view section, std::string_view key) {
+  KeyPlace place;
+  LineScanner scanner(text);
+  Line line;
+  bool inSection = false;
+  while (scanner.Next(line)) {
+    const ParsedLine parsed = Classify(text.substr(line.begin, line.end - line.begin));
+    if (parsed.kind == LineKind::Section) {
+      if (inSection) break;
+      if (SameName(parsed.name, section)) {
+        inSection = place.sectionFound = true;
+        place.insertAt = line.next;
+        place.insertAfterUnterminated = !line.Terminated();
+      }
+      continue;
+    }
+    if (!inSection || parsed.kind == LineKind::Blank) continue;
+    place.insertAt = line.next;
+    place.insertAfterUnterminated = !line.Terminated();
+    if (parsed.kind == LineKind::Key && SameName(parsed.name, key)) {
+      place.keyFound = true;
+      place.keyLine = line;
+      place.key = parsed;
+      break;
+    }
+  }
+  return place;
+}
+
+std::string_view LineEndOf(std::string_view text) {
+  const std::size_t newline = text.find('\n');
+  if (newline != std::string_view::npos && (newline == 0 || text[newline - 1] != '\r')) return "\n";
+  return "\r\n";
+}
+
+bool LastLineBlank(std::string_view text) {
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  const std::size_t newline = text.rfind('\n');
+  return Trim(newline == std::string_view::npos ? text : text.substr(newline + 1)).empty();
+}
+
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+bool IsDigit(char c, bool hex) {
+  if (c >= '0' && c <= '9') return true;
+  return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+}
+
+}  // namespace
+
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key) {
+  const KeyPlace place = Locate(text, section, key);
+  if (!place.keyFound) return std::nullopt;
+  return std::string(Unquoted(place.key.value));
+}
+
+std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value) {
+  const KeyPlace place = Locate(text, section, key);
+  const std::string_view lineEnd = LineEndOf(text);
+  std::string out;
+  out.reserve(text.size() + section.size() + key.size() + value.size() + 16);
+  if (place.keyFound) {
+    const std::string_view content =
+        text.substr(place.keyLine.begin, place.keyLine.end - place.keyLine.begin);
+    std::size_t keep = place.key.equals + 1;
+    if (!value.empty())
+      while (keep < content.size() && (content[keep] == ' ' || content[keep] == '\t')) ++keep;
+    out.append(text.substr(0, place.keyLine.begin));
+    out.append(content.substr(0, keep));
+    out.append(value);
+    out.append(text.substr(place.keyLine.end));
+  } else if (place.sectionFound) {
+    out.append(text.substr(0, place.insertAt));
+    if (place.insertAfterUnterminated) out.append(lineEnd);
+    out.append(key).append("=").append(value).append(lineEnd);
+    out.append(text.substr(place.insertAt));
+  } else {
+    out.append(text);
+    if (!text.empty()) {
+      if (text.back() != '\n') out.append(lineEnd);
+      if (!LastLineBlank(text)) out.append(lineEnd);
+    }
+    out.append("[").append(section).append("]").append(lineEnd);
+    out.append(key).append("=").append(value).append(lineEnd);
+  }
+  return out;
+}
+
+std::optional<std::string> WithoutIniKey(std::string_view text, std::string_view section,
+                                         std::string_view key) {
+  const KeyPlace place = Locate(text, section, key);
+  if (!place.keyFound) return std::nullopt;
+  std::string out;
+  out.reserve(text.size());
+  out.append(text.substr(0, place.keyLine.begin));
+  out.append(text.substr(place.keyLine.next));
+  return out;
+}
+
+std::optional<bool> ParseIniFlag(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  const bool hex = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  if (hex) text.remove_prefix(2);
+  if (text.empty()) return std::nullopt;
+  bool nonZero = false;
+  for (const char c : text) {
+    if (!IsDigit(c, hex)) return std::nullopt;
+    nonZero = nonZero || c != '0';
+  }
+  return nonZero;
+}
+
+}  // namespace ratiokit

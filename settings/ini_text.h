@@ -1,0 +1,32 @@
+// The text of an INI file read and changed the way Windows' private-profile
+// functions do it, without touching the disk. The layout around a change is kept.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ratiokit {
+
+// The value of `key` in the first `section` of `text` (names match without regard
+// to case; blanks around the value and a pair of quotes around it are dropped);
+// nullopt when the section or the key is absent.
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key);
+
+// `text` with `key` set to `value`: an existing key is changed where it stands, a
+// new key goes after the last line of its section that is not blank, a new section
+// goes to the end. New lines use the line end the text already uses (CR LF for a
+// text without any).
+std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value);
+
+// `text` without the line of `key`; nullopt when there is no such key.
+std::optional<std::string> WithoutIniKey(std::string_view text, std::string_view section,
+                                         std::string_view key);
+
+// A flag's text as a whole number, decimal or with "0x" hexadecimal: true when it is
+// not zero; nullopt when the text is no whole number.
+std::optional<bool> ParseIniFlag(std::string_view text);
+
+}  // namespace ratiokit

@@ -1,0 +1,158 @@
+#include "settings/ini_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ratiokit {
+namespace {
+
+using namespace std::string_literals;
+
+struct FindCase {
+  std::string text;
+  const char* section;
+  const char* key;
+  std::optional<std::string> value;
+};
+
+TEST(FindIniValue, FindsTheKeyOfItsSectionOnly) {
+  const std::vector<FindCase> cases = {
+      {"[Main]\r\nMetric=1\r\n", "Main", "Metric", "1"},
+      {"[main]\nMETRIC = 0 \n", "Main", "Metric", "0"},
+      {"  [ Defaults ]  \n  Final  =  3.650  \n", "Defaults", "Final", "3.650"},
+      {"[Main]\nFinal=1\n[Defaults]\nGear1=2\n", "Defaults", "Final", std::nullopt},
+      {"[Main]\nFinal=1\n", "Defaults", "Final", std::nullopt},
+      {"Final=1\n[Defaults]\n", "Defaults", "Final", std::nullopt},
+      {"[Defaults]\nFinal=\n", "Defaults", "Final", ""},
+      {"[Defaults]\nFinal=   \r\n", "Defaults", "Final", ""},
+      {"[D]\nK=\"a b\"\n", "D", "K", "a b"},
+      {"[D]\nK='a'\n", "D", "K", "a"},
+      {"[D]\nK=\"a\n", "D", "K", "\"a"},
+      {"[D]\n;K=1\nK=2\n", "D", "K", "2"},
+      {"[D]\n;K=1\n", "D", "K", std::nullopt},
+      {"[D]\nK=1\nK=2\n", "D", "K", "1"},
+      {"[D]\nK=5", "D", "K", "5"},
+      {"[D]\nK=a=b\n", "D", "K", "a=b"},
+      {"[D]\nKey\nK=1\n", "D", "Key", std::nullopt},
+      {"[D]\nK2=1\n", "D", "K", std::nullopt},
+      {"\0\x01\xff[x\n\0=\0\n[D]\nK=1\n"s, "D", "K", "1"},
+      {"[D]\nK=3\0.5\n"s, "D", "K", "3\0.5"s},
+      {"", "D", "K", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    EXPECT_EQ(FindIniValue(c.text, c.section, c.key), c.value);
+  }
+}
+
+struct WriteCase {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* key;
+  const char* value;
+  std::string after;
+};
+
+TEST(WithIniValue, UpdatesInPlaceAppendsToTheSectionOrAddsTheSection) {
+  const std::vector<WriteCase> cases = {
+      {"new file", "", "Main", "Metric", "1", "[Main]\r\nMetric=1\r\n"},
+      {"new section after a blank line", "[Main]\r\nMetric=1\r\n", "Defaults", "Final", "",
+       "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=\r\n"},
+      {"new section, file without final line end", "[Main]\nMetric=1", "D", "K", "v",
+       "[Main]\nMetric=1\n\n[D]\nK=v\n"},
+      {"new section, file ending in blank lines", "[A]\nx=1\n\n\n", "B", "k", "v",
+       "[A]\nx=1\n\n\n[B]\nk=v\n"},
+      {"new key, LF file", "[Main]\nMetric=1\n", "Main", "X", "2", "[Main]\nMetric=1\nX=2\n"},
+      {"new key before the section's trailing blank lines",
+       "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=\r\n", "main", "X", "1",
+       "[Main]\r\nMetric=1\r\nX=1\r\n\r\n[Defaults]\r\nFinal=\r\n"},
+      {"new key after a comment", "[D]\n; note\n\n", "D", "K", "1", "[D]\n; note\nK=1\n\n"},
+      {"new key after a last line without line end", "[D]\nA=1", "D", "B", "2", "[D]\nA=1\nB=2\n"},
+      {"new key in a bare header", "[D]", "D", "K", "1", "[D]\r\nK=1\r\n"},
+      {"new key at the end of a middle section", "[A]\nx=1\n[B]\ny=2\n", "A", "z", "3",
+       "[A]\nx=1\nz=3\n[B]\ny=2\n"},
+      {"update keeps its line and line end", "[D]\r\nA=1\r\nB=2\r\nC=3\r\n", "d", "b", "9",
+       "[D]\r\nA=1\r\nB=9\r\nC=3\r\n"},
+      {"update keeps the blanks around =", "[D]\nFinal = 3.650\n", "D", "Final", "3.700",
+       "[D]\nFinal = 3.700\n"},
+      {"update to an empty value", "[D]\nFinal = 3.650\n", "D", "Final", "", "[D]\nFinal =\n"},
+      {"update of a last line without line end", "[D]\nK=1", "D", "K", "2", "[D]\nK=2"},
+      {"update of the first of two keys", "[D]\nK=1\nK=2\n", "D", "K", "3", "[D]\nK=3\nK=2\n"},
+      {"a commented key is not the key", "[D]\n;K=1\n", "D", "K", "2", "[D]\n;K=1\nK=2\n"},
+      {"a key of another section is not the key", "[A]\nK=1\n[D]\nX=0\n", "D", "K", "2",
+       "[A]\nK=1\n[D]\nX=0\nK=2\n"},
+      {"junk around is kept", "\0junk\r\n[D]\r\n\xff\xfe\r\nK=1\r\n"s, "D", "K", "2",
+       "\0junk\r\n[D]\r\n\xff\xfe\r\nK=2\r\n"s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string after = WithIniValue(c.before, c.section, c.key, c.value);
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(FindIniValue(after, c.section, c.key), c.value);
+  }
+}
+
+struct DeleteCase {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* key;
+  std::optional<std::string> after;
+};
+
+TEST(WithoutIniKey, RemovesTheWholeLineOrReportsNothingToDo) {
+  const std::vector<DeleteCase> cases = {
+      {"middle key", "[D]\r\nA=1\r\nB=2\r\nC=3\r\n", "D", "b", "[D]\r\nA=1\r\nC=3\r\n"},
+      {"last line without line end", "[D]\nA=1\nB=2", "D", "B", "[D]\nA=1\n"},
+      {"absent key", "[D]\nA=1\n", "D", "B", std::nullopt},
+      {"absent section", "[A]\nB=1\n", "D", "B", std::nullopt},
+      {"empty text", "", "D", "B", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WithoutIniKey(c.before, c.section, c.key), c.after);
+  }
+}
+
+TEST(ParseIniFlag, WholeNumbersDecimalOrHexadecimal) {
+  const std::vector<std::pair<std::string, std::optional<bool>>> cases = {
+      {"1", true},
+      {"0", false},
+      {"2", true},
+      {"00", false},
+      {"-1", true},
+      {"+0", false},
+      {" 1 ", true},
+      {"0x0", false},
+      {"0X0", false},
+      {"0x1A", true},
+      {"0Xff", true},
+      {"-0x0", false},
+      {"0x", {}},
+      {"", {}},
+      {"yes", {}},
+      {"true", {}},
+      {"1.0", {}},
+      {"0xg", {}},
+      {"12a", {}},
+      {"- 1", {}},
+      {"1 0", {}},
+      {"x1", {}},
+      {"$1", {}},
+      {"+", {}},
+      {"0\0"s, {}},
+      {"000000000000000000000000000000", false},
+      {"99999999999999999999999", true},
+  };
+  for (const auto& [text, flag] : cases) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    EXPECT_EQ(ParseIniFlag(text), flag);
+  }
+}
+
+}  // namespace
+}  // namespace ratiokit
