@@ -1,0 +1,17 @@
+// The Print command's job: the saved report's lines as one print job.
+#pragma once
+
+class QPrinter;
+
+namespace ratiokit {
+
+class MainFormLogic;
+
+inline constexpr const char* kPrintJobTitle = "RatioKit Results";
+
+// Prints header and report on `printer` as a job titled "RatioKit Results". Throws
+// UncheckedError when the job cannot be started or finished, so a failed job is never taken for
+// a printed one.
+void PrintReport(QPrinter& printer, MainFormLogic& form);
+
+}  // namespace ratiokit

@@ -1,0 +1,45 @@
+// The printer as a plain text device: lines laid from the top left of the printable area.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+#include "export/text_sink.h"
+
+class QPainter;
+class QPrinter;
+
+namespace ratiokit {
+
+// "Courier" 10 pt, falling back to whatever fixed-pitch font the machine has.
+QFont ReportPrinterFont();
+
+// Draws each ended line on the printer through a painter that is already active on it. A line
+// wider than the printable width continues on the next line; a full page starts a new one.
+// Throws UncheckedError when the printer refuses a new page.
+class PrinterSink : public TextSink {
+ public:
+  PrinterSink(QPrinter& printer, QPainter& painter);
+
+  void Append(std::string_view text) override;
+  void EndLine() override;
+
+  // Pages begun so far, counting the first.
+  int PageCount() const { return pages_; }
+
+ private:
+  void DrawRow(const QString& row);
+
+  QPrinter& printer_;
+  QPainter& painter_;
+  std::string line_;
+  int lineHeight_ = 0;
+  int ascent_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  int y_ = 0;
+  int pages_ = 1;
+};
+
+}  // namespace ratiokit

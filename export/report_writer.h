@@ -1,0 +1,21 @@
+// The whole report as Save and Print write it, and the Save body.
+#pragma once
+
+#include <string>
+
+#include "calc/main_form_logic.h"
+#include "export/text_sink.h"
+
+namespace ratiokit {
+
+// The header, then every line of the current report indented by four blanks.
+void WriteReport(TextSink& sink, MainFormLogic& form);
+
+// The exact bytes of a saved report file.
+std::string ReportFileBytes(MainFormLogic& form);
+
+// Writes the report file at `path` through the safe write: on failure returns false with the
+// reason and leaves any existing file as it was.
+bool SaveReport(const std::string& path, MainFormLogic& form, std::string& reason);
+
+}  // namespace ratiokit

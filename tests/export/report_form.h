@@ -1,0 +1,53 @@
+// A main form filled in as a user would: each field gets its text, then loses the focus.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/form_view.h"
+#include "calc/main_form_logic.h"
+#include "calc/numeric_field.h"
+
+namespace ratiokit::test {
+
+class ReportForm {
+ public:
+  static void Enter(NumericField& field, std::string_view text) {
+    field.SetText(text);
+    field.Leave();
+  }
+
+  // The inputs of the -test1 switch, in metric units.
+  void EnterTest1() {
+    Enter(form.FinalEdit, "3.650");
+    Enter(form.RevEdit, "6500");
+    Enter(form.TSWidthEdit, "175");
+    Enter(form.TSAspectEdit, "65");
+    Enter(form.TSDiamEdit, "14");
+    const char* gears[] = {"3.462", "1.950", "1.393", "1.061", "0.878"};
+    for (int n = 1; n <= 5; ++n) Enter(form.GearEdit(n), gears[n - 1]);
+  }
+
+  NullFormView view;
+  MainFormLogic form{view};
+};
+
+// Splits file bytes at CR LF; a line end missing after the last line, or a lone CR or LF,
+// leaves its bytes in the lines, where a comparison shows it.
+inline std::vector<std::string> SplitCrLf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(bytes.substr(start));
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace ratiokit::test
