@@ -1,0 +1,234 @@
+#include "cli/report_command.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+
+#include "calc/arithmetic_fault.h"
+#include "calc/main_form_logic.h"
+#include "catalogue/apply_gear_set.h"
+#include "catalogue/gear_set.h"
+#include "catalogue/gear_set_menu.h"
+#include "export/report_writer.h"
+#include "settings/start_up.h"
+
+namespace ratiokit {
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: ratiokit-report [START] [ACTION]...\n"
+    "Plays a session on RatioKit's main window, presses Calculate and prints the report.\n"
+    "\n"
+    "START (first option only):\n"
+    "  --test1, --test2         start with that built-in test data set (metric)\n"
+    "  --settings FILE          start from the inputs stored in FILE (only read)\n"
+    "\n"
+    "ACTIONS, applied left to right:\n"
+    "  --metric, --imperial     select those units\n"
+    "  --final T                final-drive ratio\n"
+    "  --rev-limit T            RPM limit\n"
+    "  --peak-power T           RPM of peak power\n"
+    "  --width T, --aspect T, --rim T   tyre size fields\n"
+    "  --tyre W/AxR             the three tyre size fields at once\n"
+    "  --diameter T             tyre diameter\n"
+    "  --circumference T        tyre circumference\n"
+    "  --gear1 T ... --gear6 T  gear ratios\n"
+    "  --gears a,b,...          gear ratios from the 1st on; an empty item empties a field\n"
+    "  --gear-set HANDLER       pick a built-in gear set (see --list-gear-sets)\n"
+    "  --save FILE              after a complete report, save it as the window's Save does\n"
+    "  --list-gear-sets         print the gear-set menu tree and exit\n"
+    "  --help                   print this text and exit\n"
+    "\n"
+    "Each field value T is typed into its field and the field is left; T may hold digits,\n"
+    "commas, a sign as its first character and, in a decimal field, one full stop.\n"
+    "An empty T empties the field.\n"
+    "\n"
+    "Exit status: 0 report printed; 1 Calculate refused or failed, or the file could not be\n"
+    "saved; 2 usage error.\n";
+
+// Prints what Calculate shows: the report goes to stdout, the warning to stderr.
+class CommandView : public FormView {
+ public:
+  void ShowWarning(const std::string& text) override { warnings.push_back(text); }
+  void ChartClear() override {}
+  void ChartAdd(double, const std::string&) override {}
+  void ResultsClear() override {}
+  void ResultsAppend(const std::string&) override {}
+  void ResultsCaretToStart() override {}
+  void EnableSaveAndPrint() override {}
+  std::vector<std::string> warnings;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+using Action = std::function<void(MainFormLogic&)>;
+
+// A focus move into the field, the text replaced, then the focus moved on.
+Action EnterField(NumericField MainFormLogic::*field, std::string text) {
+  return [field, text](MainFormLogic& form) {
+    NumericField& f = form.*field;
+    f.UserEdit(text);
+    f.Leave();
+  };
+}
+
+void CheckFieldText(const std::string& option, const NumericField& field, const std::string& text) {
+  if (!field.Acceptable(text))
+    throw UsageError{option + ": '" + text + "' is not a value the field accepts"};
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, from);
+    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return parts;
+    from = at + 1;
+  }
+}
+
+struct Session {
+  std::vector<std::string> startArgs;
+  std::string settingsFile;
+  std::vector<Action> actions;
+  std::vector<std::string> saveFiles;
+  bool help = false;
+  bool listGearSets = false;
+};
+
+Session Parse(const std::vector<std::string>& args) {
+  NullFormView nullView;
+  MainFormLogic probe(nullView);  // the fields' own key rules decide what is acceptable
+  const std::map<std::string, NumericField MainFormLogic::*> fieldOptions = {
+      {"--final", &MainFormLogic::FinalEdit},     {"--rev-limit", &MainFormLogic::RevEdit},
+      {"--peak-power", &MainFormLogic::MaxEdit},  {"--width", &MainFormLogic::TSWidthEdit},
+      {"--aspect", &MainFormLogic::TSAspectEdit}, {"--rim", &MainFormLogic::TSDiamEdit},
+      {"--diameter", &MainFormLogic::TDiamEdit},  {"--circumference", &MainFormLogic::TCircEdit},
+      {"--gear1", &MainFormLogic::GearEdit1},     {"--gear2", &MainFormLogic::GearEdit2},
+      {"--gear3", &MainFormLogic::GearEdit3},     {"--gear4", &MainFormLogic::GearEdit4},
+      {"--gear5", &MainFormLogic::GearEdit5},     {"--gear6", &MainFormLogic::GearEdit6},
+  };
+  NumericField MainFormLogic::*const gears[6] = {
+      &MainFormLogic::GearEdit1, &MainFormLogic::GearEdit2, &MainFormLogic::GearEdit3,
+      &MainFormLogic::GearEdit4, &MainFormLogic::GearEdit5, &MainFormLogic::GearEdit6};
+
+  Session s;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError{option + ": a value is missing"};
+      return args[++i];
+    };
+    if (option == "--help") {
+      s.help = true;
+    } else if (option == "--list-gear-sets") {
+      s.listGearSets = true;
+    } else if (option == "--test1" || option == "--test2" || option == "--settings") {
+      if (i != 0) throw UsageError{option + ": only allowed as the first option"};
+      if (option == "--settings") {
+        s.settingsFile = value();
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(s.settingsFile, ec))
+          throw UsageError{option + ": '" + s.settingsFile + "' is not a readable file"};
+      }
+      if (option != "--settings") s.startArgs = {option.substr(1)};
+    } else if (option == "--metric" || option == "--imperial") {
+      const int index = option == "--metric" ? 0 : 1;
+      s.actions.push_back([index](MainFormLogic& form) {
+        if (form.UnitRadioGrpIndex == index) return;
+        form.UnitRadioGrpIndex = index;
+        form.UnitRadioGrpChange();
+      });
+    } else if (const auto it = fieldOptions.find(option); it != fieldOptions.end()) {
+      const std::string& text = value();
+      CheckFieldText(option, probe.*(it->second), text);
+      s.actions.push_back(EnterField(it->second, text));
+    } else if (option == "--tyre") {
+      const std::string& text = value();
+      const std::size_t slash = text.find('/');
+      const std::size_t x = text.find('x', slash == std::string::npos ? 0 : slash);
+      if (slash == std::string::npos || x == std::string::npos)
+        throw UsageError{option + ": '" + text + "' is not of the form W/AxR"};
+      const std::string parts[3] = {text.substr(0, slash), text.substr(slash + 1, x - slash - 1),
+                                    text.substr(x + 1)};
+      NumericField MainFormLogic::*const fields[3] = {
+          &MainFormLogic::TSWidthEdit, &MainFormLogic::TSAspectEdit, &MainFormLogic::TSDiamEdit};
+      for (int k = 0; k < 3; ++k) {
+        CheckFieldText(option, probe.*fields[k], parts[k]);
+        s.actions.push_back(EnterField(fields[k], parts[k]));
+      }
+    } else if (option == "--gears") {
+      const std::vector<std::string> items = Split(value(), ',');
+      if (items.size() > 6) throw UsageError{option + ": at most six gears"};
+      for (std::size_t k = 0; k < items.size(); ++k) {
+        CheckFieldText(option, probe.*gears[k], items[k]);
+        s.actions.push_back(EnterField(gears[k], items[k]));
+      }
+    } else if (option == "--gear-set") {
+      const std::string& handler = value();
+      const GearSet* entry = FindGearSet(handler);
+      if (!entry)
+        throw UsageError{option + ": unknown gear set '" + handler + "' (see --list-gear-sets)"};
+      s.actions.push_back([entry](MainFormLogic& form) { ApplyGearSet(form, *entry); });
+    } else if (option == "--save") {
+      s.saveFiles.push_back(value());
+    } else {
+      throw UsageError{"unknown option '" + option + "' (see --help)"};
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Session session;
+  try {
+    session = Parse(args);
+  } catch (const UsageError& e) {
+    err << "ratiokit-report: " << e.message << '\n';
+    return kExitUsage;
+  }
+  if (session.help) {
+    out << kHelp;
+    return kExitReport;
+  }
+  if (session.listGearSets) {
+    out << GearSetListing();
+    return kExitReport;
+  }
+
+  CommandView view;
+  MainFormLogic form(view);
+  bool complete = false;
+  try {
+    FormCreate(form, session.startArgs, session.settingsFile);
+    for (const Action& action : session.actions) action(form);
+    form.CalcBtnClick();
+    complete = view.warnings.empty();
+  } catch (const UncheckedError& e) {
+    for (const std::string& line : form.ResultLines) out << line << '\n';
+    err << e.what() << ".\n";
+    return kExitRefused;
+  }
+  if (!complete) {
+    for (const std::string& warning : view.warnings) err << warning << '\n';
+    return kExitRefused;
+  }
+  for (const std::string& line : form.ResultLines) out << line << '\n';
+  out.flush();
+  for (const std::string& file : session.saveFiles) {
+    std::string reason;
+    if (!SaveReport(file, form, reason)) {
+      err << "ratiokit-report: cannot save " << file << ": " << reason << '\n';
+      return kExitRefused;
+    }
+  }
+  return kExitReport;
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,18 @@
+// ratiokit-report: plays a user's session on the form logic from the command
+// line and prints the report the window would show.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace ratiokit {
+
+inline constexpr int kExitReport = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitUsage = 2;
+
+// `args` are the arguments after the program name. Returns the exit status.
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace ratiokit

@@ -1,0 +1,190 @@
+#include "cli/report_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "export/report_writer.h"
+#include "settings/start_up.h"
+#include "tests/calc/form_driver.h"
+
+namespace ratiokit {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Command(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunReportCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  return text;
+}
+
+// The report of the -test1 inputs typed into the form logic by hand.
+std::string TypedTest1Report(void (*more)(MainFormLogic&) = nullptr) {
+  NullFormView view;
+  MainFormLogic form(view);
+  testing::TypeTest1(form);
+  if (more) more(form);
+  form.CalcBtnClick();
+  return Joined(form.ResultLines);
+}
+
+class TempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("ratiokit-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST(ReportCommand, Test1PrintsTheWholeReport) {
+  const Outcome run = Command({"--test1"});
+  EXPECT_EQ(run.status, kExitReport);
+  EXPECT_EQ(run.out, TypedTest1Report());
+  EXPECT_EQ(run.out.substr(0, 41), "Gear   Km/h per 1000 RPM  Km/h @6500 RPM\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(ReportCommand, OptionsTypeIntoTheFields) {
+  const Outcome run = Command({"--final", "3.65", "--rev-limit", "6500", "--tyre", "175/65x14",
+                               "--gears", "3.462,1.950,1.393,1.061,0.878", "--peak-power", "5500"});
+  EXPECT_EQ(run.status, kExitReport);
+  EXPECT_EQ(run.out, TypedTest1Report([](MainFormLogic& f) { testing::Type(f.MaxEdit, "5500"); }));
+  EXPECT_NE(run.out.find("  4 -> 5         -949 (to 4551)          -1121 (to 5379)\n"),
+            std::string::npos);
+}
+
+TEST(ReportCommand, UnitsAndGearSets) {
+  const Outcome imperial = Command({"--test1", "--imperial"});
+  EXPECT_EQ(imperial.status, kExitReport);
+  EXPECT_EQ(imperial.out, TypedTest1Report([](MainFormLogic& f) { testing::SelectUnits(f, 1); }));
+  // Selecting the selected item does nothing.
+  EXPECT_EQ(Command({"--test1", "--metric"}).out, Command({"--test1"}).out);
+
+  const Outcome picked = Command({"--test1", "--gear-set", "mMenuW58Click"});
+  EXPECT_EQ(picked.status, kExitReport);
+  EXPECT_EQ(picked.out, Command({"--test1", "--gears", "3.285,1.894,1.275,1.000,0.783"}).out);
+}
+
+TEST(ReportCommand, RefusalsAndFaultsExitOne) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  const std::string missing = std::string(kMissingDataWarning) + "\n";
+  const Case cases[] = {
+      {{"--final", "3.65", "--rev-limit", "6500", "--gear1", "3.462"}, "", missing},
+      {{"--test1", "--final", ""}, "", missing},
+      {{"--test1", "--rev-limit", ""},
+       "Gear   Km/h per 1000 RPM  Km/h @ RPM\n" + std::string(40, '-') + "\n",
+       "Invalid floating point operation.\n"},
+      {{"--test1", "--rev-limit", "4294967297"}, "", std::string(kRpmRangeWarning) + "\n"},
+      {{"--test1", "--gear5", "-0.878"}, "", std::string(kLadderWarning) + "\n"},
+      {{}, "", missing},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Command(c.args);
+    EXPECT_EQ(run.status, kExitRefused) << c.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(ReportCommand, UsageErrorsNameTheOptionAndCalculateNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{"--final", "abc"}, "--final"},
+      {{"--final", "3 5"}, "--final"},
+      {{"--final", "1e5"}, "--final"},
+      {{"--rev-limit", "6500.5"}, "--rev-limit"},
+      {{"--final"}, "--final"},
+      {{"--bogus"}, "--bogus"},
+      {{"--test1", "--test2"}, "--test2"},
+      {{"--final", "3", "--settings", "x"}, "--settings"},
+      {{"--gear-set", "mMenuNoSuchClick"}, "--gear-set"},
+      {{"--tyre", "175-65-14"}, "--tyre"},
+      {{"--gears", "1,2,3,4,5,6,7"}, "--gears"},
+      {{"--gears", "1.2.3"}, "--gears"},
+      {{"--settings", "/nonexistent/RatioKit.ini"}, "--settings"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Command(c.args);
+    EXPECT_EQ(run.status, kExitUsage) << c.named;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  }
+}
+
+TEST(ReportCommand, HelpAndListing) {
+  const Outcome help = Command({"--help"});
+  EXPECT_EQ(help.status, kExitReport);
+  EXPECT_NE(help.out.find("--gear-set HANDLER"), std::string::npos);
+  const Outcome list = Command({"--list-gear-sets"});
+  EXPECT_EQ(list.status, kExitReport);
+  EXPECT_NE(list.out.find("mMenuCat6Click"), std::string::npos);
+}
+
+TEST_F(TempDir, SaveWritesWhatTheWindowsSaveWrites) {
+  const std::string file = (dir / "report.txt").string();
+  const Outcome run = Command({"--test1", "--save", file});
+  ASSERT_EQ(run.status, kExitReport) << run.err;
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, "");
+  form.CalcBtnClick();
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, ReportFileBytes(form));
+  EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1);
+}
+
+TEST_F(TempDir, SaveFailuresAndRefusalsWriteNothing) {
+  const Outcome intoDir = Command({"--test1", "--save", dir.string()});
+  EXPECT_EQ(intoDir.status, kExitRefused);
+  EXPECT_NE(intoDir.err.find(dir.string()), std::string::npos);
+
+  const std::string file = (dir / "r.txt").string();
+  const Outcome refused = Command({"--test1", "--final", "", "--save", file});
+  EXPECT_EQ(refused.status, kExitRefused);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(TempDir, SettingsFileIsOnlyRead) {
+  const std::filesystem::path ini = dir / "RatioKit.ini";
+  {
+    std::ofstream out(ini, std::ios::binary);
+    out << "[Main]\r\nMetric=0\r\n[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\nMaxPower=\r\n"
+           "TyreSize=175/65x14\r\nGear1=3.462\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\n"
+           "Gear5=0.878\r\nGear6=\r\n";
+  }
+  const auto before = std::filesystem::last_write_time(ini);
+  const Outcome run = Command({"--settings", ini.string()});
+  EXPECT_EQ(run.status, kExitReport) << run.err;
+  EXPECT_EQ(run.out, Command({"--test1", "--imperial"}).out);
+  EXPECT_EQ(std::filesystem::last_write_time(ini), before);
+}
+
+}  // namespace
+}  // namespace ratiokit
