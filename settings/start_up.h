@@ -1,0 +1,22 @@
+// The main window's creation and close handlers: the start-up values, the inputs
+// from a test data set or from RatioKit.ini, and the inputs written back at close.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/main_form_logic.h"
+
+namespace ratiokit {
+
+// `args` are the command-line arguments after the program name; only the first is
+// looked at. `iniPath` is the settings file (empty: none). Reading reports no error.
+void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
+                const std::string& iniPath);
+
+// Writes the unit choice and the inputs to `iniPath`. A refused write throws
+// UncheckedError("Unable to write to <path>"); the writes before it stay, those
+// after it are not made.
+void FormClose(MainFormLogic& form, const std::string& iniPath);
+
+}  // namespace ratiokit

@@ -1,0 +1,545 @@
+#include "settings/start_up.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/arithmetic_fault.h"
+#include "ratiokit_version.h"
+#include "settings/test_data.h"
+#include "tests/settings/test_files.h"
+
+namespace ratiokit {
+namespace {
+
+using namespace std::string_literals;
+using testing::ReadWholeFile;
+using testing::RunAsNobody;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+using FieldTexts = std::map<std::string, std::string>;
+
+// The non-empty texts of the input fields and of the 1st gear's overall ratio.
+FieldTexts Shown(MainFormLogic& form) {
+  FieldTexts shown;
+  for (NumericField* field : form.Fields()) {
+    if (field->Name().starts_with("CRatio") && field != &form.CRatio1) continue;
+    if (!field->Empty()) shown[field->Name()] = field->Text();
+  }
+  return shown;
+}
+
+std::string ThrownMessage(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const UncheckedError& error) {
+    return error.what();
+  }
+  return "(nothing thrown)";
+}
+
+// A file as a close writes it from scratch, with the tyre lines given.
+std::string Stored(const std::string& metric, const std::string& tyre,
+                   const std::string& gear1 = "3.462") {
+  return "[Main]\r\nMetric=" + metric +
+         "\r\n\r\n[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\nMaxPower=5800\r\n" + tyre +
+         "Gear1=" + gear1 +
+         "\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\nGear5=0.878\r\nGear6=\r\n";
+}
+
+std::string ToLf(std::string text) {
+  std::string out;
+  for (const char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
+const FieldTexts kStoredGears = {
+    {"FinalEdit", "3.650"}, {"RevEdit", "6500"},    {"MaxEdit", "5800"},
+    {"GearEdit1", "3.462"}, {"GearEdit2", "1.950"}, {"GearEdit3", "1.393"},
+    {"GearEdit4", "1.061"}, {"GearEdit5", "0.878"}, {"CRatio1", "12.636"},
+};
+
+FieldTexts With(FieldTexts base, const FieldTexts& more,
+                const std::vector<std::string>& less = {}) {
+  for (const auto& name : less) base.erase(name);
+  for (const auto& [name, text] : more) base[name] = text;
+  return base;
+}
+
+const FieldTexts kSizeMetric = {{"TSWidthEdit", "175"},
+                                {"TSAspectEdit", "65"},
+                                {"TSDiamEdit", "14"},
+                                {"TDiamEdit", "583.10"},
+                                {"TCircEdit", "1831.86"}};
+const FieldTexts kSizeImperial = {{"TSWidthEdit", "175"},
+                                  {"TSAspectEdit", "65"},
+                                  {"TSDiamEdit", "14"},
+                                  {"TDiamEdit", "22.96"},
+                                  {"TCircEdit", "72.13"}};
+
+struct StartCase {
+  const char* name;
+  std::optional<std::string> file;  // nullopt: no settings file
+  std::vector<std::string> args;
+  FieldTexts fields;
+  bool metric;
+  bool calcBtnActive;
+};
+
+std::vector<StartCase> StartCases() {
+  const std::string size = "TyreSize=175/65x14\r\n";
+  return {
+      {"no file", std::nullopt, {}, {}, true, false},
+      {"stored size", Stored("1", size), {}, With(kStoredGears, kSizeMetric), true, true},
+      {"stored size, LF line ends",
+       ToLf(Stored("1", size)),
+       {},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
+      {"stored size, imperial",
+       Stored("0", size),
+       {},
+       With(kStoredGears, kSizeImperial),
+       false,
+       true},
+      {"diameter and size both stored: the size is not read",
+       Stored("1", "TyreDiam=583.10\r\n" + size),
+       {},
+       With(kStoredGears, {{"TDiamEdit", "583.10"}, {"TCircEdit", "1831.86"}}),
+       true,
+       true},
+      {"diameter stored as 0.00: the size is read",
+       Stored("1", "TyreDiam=0.00\r\n" + size),
+       {},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
+      {"diameter no number: the size is read",
+       Stored("1", "TyreDiam=abc\r\n" + size),
+       {},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
+      {"diameter in inches",
+       Stored("0", "TyreDiam=22.50\r\n"),
+       {},
+       With(kStoredGears, {{"TDiamEdit", "22.50"}, {"TCircEdit", "70.69"}}),
+       false,
+       true},
+      {"upper-case X in the size",
+       Stored("1", "TyreSize=175/65X14\r\n"),
+       {},
+       With(kStoredGears, {{"TSWidthEdit", "175"}}),
+       true,
+       true},
+      {"blanks in the size",
+       Stored("1", "TyreSize=175/65 x 14\r\n"),
+       {},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
+      {"size without rim",
+       Stored("1", "TyreSize=175/65\r\n"),
+       {},
+       With(kStoredGears, {{"TSWidthEdit", "175"}}),
+       true,
+       true},
+      {"size that is no number", Stored("1", "TyreSize=a/b x c\r\n"), {}, kStoredGears, true, true},
+      {"Metric 2", Stored("2", size), {}, With(kStoredGears, kSizeMetric), true, true},
+      {"Metric 0x0", Stored("0x0", size), {}, With(kStoredGears, kSizeImperial), false, true},
+      {"Metric 0X1", Stored("0X1", size), {}, With(kStoredGears, kSizeMetric), true, true},
+      {"Metric empty", Stored("", size), {}, With(kStoredGears, kSizeMetric), true, true},
+      {"Metric text", Stored("no", size), {}, With(kStoredGears, kSizeMetric), true, true},
+      {"1st gear zero: no focus on Calculate",
+       Stored("1", size, "0.000"),
+       {},
+       With(kStoredGears, kSizeMetric, {"GearEdit1", "CRatio1"}),
+       true,
+       false},
+      {"1st gear empty",
+       Stored("1", size, ""),
+       {},
+       With(kStoredGears, kSizeMetric, {"GearEdit1", "CRatio1"}),
+       true,
+       false},
+      {"1st gear as typed",
+       Stored("1", size, " 3.5 "),
+       {},
+       With(With(kStoredGears, kSizeMetric), {{"GearEdit1", "3.500"}, {"CRatio1", "12.775"}}),
+       true,
+       true},
+      {"names in other case, blanks around",
+       "[ main ]\n metric = 0 \n[DEFAULTS]\n gear1 = 3.462\n final=3.650\n",
+       {},
+       {{"FinalEdit", "3.650"}, {"GearEdit1", "3.462"}, {"CRatio1", "12.636"}},
+       false,
+       true},
+      {"missing Defaults section", "[Main]\r\nMetric=0\r\n"s, {}, {}, false, false},
+      {"missing Main section",
+       Stored("0", size).substr(18),
+       {},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
+      {"binary junk",
+       "\0\xff\x01[=\n\0\0=\xfe\r\r\n"s + std::string(4096, '\0'),
+       {},
+       {},
+       true,
+       false},
+      {"10 MB junk line before the keys",
+       "[Defaults]\r\n" + std::string(10 * 1024 * 1024, 'j') + "\r\nFinal=3.650\r\nGear1=3.462\r\n",
+       {},
+       {{"FinalEdit", "3.650"}, {"GearEdit1", "3.462"}, {"CRatio1", "12.636"}},
+       true,
+       true},
+      {"-test1",
+       std::nullopt,
+       {"-test1"},
+       With(kStoredGears, kSizeMetric, {"MaxEdit"}),
+       true,
+       false},
+      {"-test1 over a stored file: its inputs are not read",
+       Stored("1", "TyreDiam=600.00\r\n"),
+       {"-test1"},
+       With(kStoredGears, kSizeMetric, {"MaxEdit"}),
+       true,
+       false},
+      {"-test1 takes the stored units",
+       Stored("0", size),
+       {"-test1"},
+       With(kStoredGears, kSizeImperial, {"MaxEdit"}),
+       false,
+       false},
+      {"-test2",
+       std::nullopt,
+       {"-test2"},
+       {{"FinalEdit", "3.620"},
+        {"RevEdit", "8500"},
+        {"TDiamEdit", "22.50"},
+        {"TCircEdit", "70.69"},
+        {"GearEdit1", "2.580"},
+        {"GearEdit2", "1.650"},
+        {"GearEdit3", "1.230"},
+        {"GearEdit4", "1.000"},
+        {"GearEdit5", "0.882"},
+        {"CRatio1", "9.340"}},
+       true,
+       false},
+      {"-TEST1 is no switch",
+       Stored("1", size),
+       {"-TEST1"},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
+      {"-test1x is no switch",
+       Stored("1", size),
+       {"-test1x"},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
+      {"-test1 as the second argument is no switch",
+       Stored("1", size),
+       {"", "-test1"},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
+      {"-test2 first, -test1 second",
+       std::nullopt,
+       {"-test2", "-test1"},
+       {{"FinalEdit", "3.620"},
+        {"RevEdit", "8500"},
+        {"TDiamEdit", "22.50"},
+        {"TCircEdit", "70.69"},
+        {"GearEdit1", "2.580"},
+        {"GearEdit2", "1.650"},
+        {"GearEdit3", "1.230"},
+        {"GearEdit4", "1.000"},
+        {"GearEdit5", "0.882"},
+        {"CRatio1", "9.340"}},
+       true,
+       false},
+  };
+}
+
+TEST(FormCreate, FillsTheFieldsFromTheFileOrATestSet) {
+  for (const StartCase& c : StartCases()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder / "RatioKit.ini";
+    if (c.file) WriteWholeFile(path, *c.file);
+    NullFormView view;
+    MainFormLogic form(view);
+    FormCreate(form, c.args, path);
+    EXPECT_EQ(Shown(form), c.fields);
+    EXPECT_EQ(form.MetricUnits, c.metric);
+    EXPECT_EQ(form.UnitRadioGrpIndex, c.metric ? 0 : 1);
+    EXPECT_EQ(form.CalcBtnActive, c.calcBtnActive);
+    EXPECT_EQ(form.TDiamEdit.Hint,
+              c.metric ? "Tyre overall diameter (millimetres)" : "Tyre overall diameter (inches)");
+    // Reading never writes.
+    if (c.file)
+      EXPECT_EQ(ReadWholeFile(path), *c.file);
+    else
+      EXPECT_TRUE(folder.Names().empty());
+  }
+}
+
+TEST(FormCreate, SetsTheStartUpValuesAndTheCaption) {
+  NullFormView view;
+  MainFormLogic form(view);
+  form.GearRatios.fill(9);
+  form.OverallRatios.fill(9);
+  form.ResultLineCount = 12;
+  form.GearSetName = "Hewland FT200";
+  FormCreate(form, {}, "");
+  EXPECT_EQ(form.Caption, "RatioKit  v"s + kVersion);
+  EXPECT_EQ(form.Caption, "RatioKit  v2.0.0.1");
+  EXPECT_EQ(form.GearRatios, (std::array<double, 6>{}));
+  EXPECT_EQ(form.OverallRatios, (std::array<double, 6>{}));
+  EXPECT_EQ(form.ResultLineCount, 0);
+  EXPECT_EQ(form.GearSetName, "Manually entered values");
+  EXPECT_TRUE(form.MetricUnits);
+  EXPECT_TRUE(Shown(form).empty());
+}
+
+TEST(FormCreate, DerivesTheTyreCircumferenceAndTheRatios) {
+  TempFolder folder;
+  WriteWholeFile(folder / "RatioKit.ini", Stored("1", "TyreSize=175/65x14\r\n"));
+  NullFormView view;
+  MainFormLogic stored(view);
+  FormCreate(stored, {}, folder / "RatioKit.ini");
+  MainFormLogic test1(view);
+  FormCreate(test1, {"-test1"}, "");
+  EXPECT_NEAR(stored.TyreCircMM, 1831.8627, 1e-3);
+  EXPECT_EQ(stored.TyreCircMM, test1.TyreCircMM);
+  EXPECT_EQ(stored.TyreCircIn, test1.TyreCircIn);
+  EXPECT_EQ(stored.OverallRatios, test1.OverallRatios);
+  EXPECT_EQ(stored.GearRatios, test1.GearRatios);
+  EXPECT_DOUBLE_EQ(stored.GearRatios[0], 3.462);
+  EXPECT_EQ(stored.GearRatios[5], 0.0);
+}
+
+TEST(FormCreate, FolderInTheFilesPlaceReadsAsNoFile) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "RatioKit.ini");
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {}, folder / "RatioKit.ini");
+  EXPECT_TRUE(Shown(form).empty());
+  EXPECT_TRUE(form.MetricUnits);
+  EXPECT_EQ(ThrownMessage([&] { FormClose(form, folder / "RatioKit.ini"); }),
+            "Unable to write to " + (folder / "RatioKit.ini"));
+}
+
+TEST(TestDataSets, AreTheTwoSwitchesOnly) {
+  ASSERT_EQ(TestDataSets().size(), 2u);
+  EXPECT_NE(FindTestDataSet("-test1"), nullptr);
+  EXPECT_NE(FindTestDataSet("-test2"), nullptr);
+  for (const char* other : {"", "-test", "-test3", "-Test1", "test1", "-test1 ", " -test2"})
+    EXPECT_EQ(FindTestDataSet(other), nullptr) << other;
+}
+
+const std::string kEmptyClose =
+    "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=\r\nRevMax=\r\nMaxPower=\r\nTyreDiam=\r\n"
+    "Gear1=\r\nGear2=\r\nGear3=\r\nGear4=\r\nGear5=\r\nGear6=\r\n";
+
+const std::string kTest1Close =
+    "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\nMaxPower=\r\n"
+    "TyreSize=175/65x14\r\nGear1=3.462\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\n"
+    "Gear5=0.878\r\nGear6=\r\n";
+
+const std::string kTest2Close =
+    "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=3.620\r\nRevMax=8500\r\nMaxPower=\r\n"
+    "TyreDiam=22.50\r\nGear1=2.580\r\nGear2=1.650\r\nGear3=1.230\r\nGear4=1.000\r\n"
+    "Gear5=0.882\r\nGear6=\r\n";
+
+struct CloseCase {
+  const char* name;
+  std::optional<std::string> before;
+  std::vector<std::string> args;
+  std::function<void(MainFormLogic&)> edit;
+  std::string after;
+};
+
+std::vector<CloseCase> CloseCases() {
+  const auto none = [](MainFormLogic&) {};
+  return {
+      {"no file: closing creates it in the order of the writes",
+       std::nullopt,
+       {},
+       none,
+       kEmptyClose},
+      {"-test1 stores its size and no diameter", std::nullopt, {"-test1"}, none, kTest1Close},
+      {"-test2 stores its diameter and deletes the size",
+       Stored("1", "TyreSize=175/65x14\r\n"),
+       {"-test2"},
+       none,
+       "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=3.620\r\nRevMax=8500\r\nMaxPower=\r\n"
+       "Gear1=2.580\r\nGear2=1.650\r\nGear3=1.230\r\nGear4=1.000\r\nGear5=0.882\r\nGear6=\r\n"
+       "TyreDiam=22.50\r\n"},
+      {"a size replaces a stored diameter",
+       Stored("1", "TyreDiam=583.10\r\n"),
+       {"-test1"},
+       none,
+       "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\nMaxPower=\r\n"
+       "Gear1=3.462\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\nGear5=0.878\r\nGear6=\r\n"
+       "TyreSize=175/65x14\r\n"},
+      {"width and aspect only: the diameter is stored, even empty",
+       std::nullopt,
+       {},
+       [](MainFormLogic& form) {
+         form.TSWidthEdit.SetText("175");
+         form.TSAspectEdit.SetText("65");
+       },
+       kEmptyClose},
+      {"imperial",
+       std::nullopt,
+       {"-test1"},
+       [](MainFormLogic& form) {
+         form.UnitRadioGrpIndex = 1;
+         form.UnitRadioGrpChange();
+       },
+       "[Main]\r\nMetric=0" + kTest1Close.substr(16)},
+      {"keys are updated where they stand; new keys end their section",
+       "; RatioKit settings\r\n[defaults]\r\ngear1 = 1.000\r\nFinal=2.000\r\n\r\n"
+       "[Other]\r\nKeep=me\r\n[MAIN]\r\nMetric=0\r\n",
+       {"-test1"},
+       none,
+       "; RatioKit settings\r\n[defaults]\r\ngear1 = 3.462\r\nFinal=3.650\r\nRevMax=6500\r\n"
+       "MaxPower=\r\nTyreSize=175/65x14\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\n"
+       "Gear5=0.878\r\nGear6=\r\n\r\n[Other]\r\nKeep=me\r\n[MAIN]\r\nMetric=0\r\n"},
+      {"an LF file stays LF",
+       "[Main]\nMetric=1\n",
+       {"-test2"},
+       none,
+       "[Main]\nMetric=1\n\n[Defaults]\nFinal=3.620\nRevMax=8500\nMaxPower=\nTyreDiam=22.50\n"
+       "Gear1=2.580\nGear2=1.650\nGear3=1.230\nGear4=1.000\nGear5=0.882\nGear6=\n"},
+      {"binary junk is kept ahead of the settings",
+       "\0\xff\x01junk"s,
+       {},
+       none,
+       "\0\xff\x01junk\r\n\r\n"s + kEmptyClose},
+  };
+}
+
+TEST(FormClose, WritesTheInputsInTheirOrder) {
+  for (const CloseCase& c : CloseCases()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder / "RatioKit.ini";
+    if (c.before) WriteWholeFile(path, *c.before);
+    NullFormView view;
+    MainFormLogic form(view);
+    FormCreate(form, c.args, path);
+    c.edit(form);
+    FormClose(form, path);
+    EXPECT_EQ(ReadWholeFile(path), c.after);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+  }
+}
+
+TEST(FormClose, EmptyPathWritesNothing) {
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, "");
+  EXPECT_NO_THROW(FormClose(form, ""));
+}
+
+TEST(FormClose, TestSetRoundTripsThroughTheFile) {
+  for (const char* argument : {"-test1", "-test2"}) {
+    SCOPED_TRACE(argument);
+    TempFolder folder;
+    const std::string path = folder / "RatioKit.ini";
+    NullFormView view;
+    MainFormLogic first(view);
+    FormCreate(first, {argument}, path);
+    EXPECT_FALSE(first.CalcBtnActive);
+    FormClose(first, path);
+    EXPECT_EQ(ReadWholeFile(path), argument == "-test1"s ? kTest1Close : kTest2Close);
+
+    MainFormLogic second(view);
+    FormCreate(second, {}, path);
+    EXPECT_TRUE(second.CalcBtnActive);
+    for (std::size_t i = 0; i < first.Fields().size(); ++i)
+      EXPECT_EQ(second.Fields()[i]->Text(), first.Fields()[i]->Text())
+          << second.Fields()[i]->Name();
+    EXPECT_EQ(second.TyreCircMM, first.TyreCircMM);
+    EXPECT_EQ(second.OverallRatios, first.OverallRatios);
+
+    FormClose(second, path);
+    EXPECT_EQ(ReadWholeFile(path), argument == "-test1"s ? kTest1Close : kTest2Close);
+  }
+}
+
+TEST(FormClose, RefusedPathThrowsWithTheFullPath) {
+  TempFolder folder;
+  WriteWholeFile(folder / "plain", "x");
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, "");
+  const std::string path = folder / "plain/RatioKit.ini";
+  EXPECT_EQ(ThrownMessage([&] { FormClose(form, path); }), "Unable to write to " + path);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"plain"});
+}
+
+// The file may grow only so far: the writes that fit stay, the first that does not
+// throws and the rest are not made.
+TEST(FormClose, WritesBeforeARefusedOneStayAndNoneFollow) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    NullFormView view;
+    MainFormLogic form(view);
+    FormCreate(form, {"-test1"}, path);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64, 64};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool refused =
+        ThrownMessage([&] { FormClose(form, path); }) == "Unable to write to " + path;
+    _exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadWholeFile(path),
+            "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+TEST(FormClose, RefusedCloseLeavesARootOwnedFileByteForByte) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run a child as another user";
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  const std::string old = Stored("0", "TyreDiam=22.50\r\n");
+  WriteWholeFile(path, old);
+  const auto result = RunAsNobody([&](std::string& message) {
+    NullFormView view;
+    MainFormLogic form(view);
+    FormCreate(form, {"-test1"}, path);
+    message = ThrownMessage([&] { FormClose(form, path); });
+    return form.MetricUnits ? 1 : 0;
+  });
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.message, "Unable to write to " + path);
+  EXPECT_EQ(ReadWholeFile(path), old);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+}  // namespace
+}  // namespace ratiokit
