@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 
 #include "tests/calc/form_driver.h"
 
@@ -279,6 +280,28 @@ TEST_F(Calculate, RunningTwiceLeavesOneReport) {
   EXPECT_EQ(form.ResultLines, first);
   EXPECT_EQ(view.shown, first);
   EXPECT_EQ(form.ResultLineCount, static_cast<int>(first.size()));
+}
+
+}  // namespace
+}  // namespace ratiokit
+
+namespace ratiokit {
+namespace {
+
+TEST(CalculateLocale, ReportIsTheSameUnderADecimalCommaLocale) {
+  const auto report = [] {
+    NullFormView view;
+    MainFormLogic form(view);
+    testing::TypeTest1(form);
+    testing::Type(form.MaxEdit, "5500");
+    form.CalcBtnClick();
+    return form.ResultLines;
+  };
+  const std::vector<std::string> plain = report();
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  const std::vector<std::string> comma = report();
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(comma, plain);
 }
 
 }  // namespace
