@@ -10,7 +10,10 @@
 namespace ratiokit {
 
 QFont ReportPrinterFont() {
-  QFont font(QStringLiteral("Courier"));
+  // Linux rarely has Courier; Courier New's metric twin is next best, then any fixed pitch.
+  QFont font;
+  font.setFamilies({QStringLiteral("Courier"), QStringLiteral("Courier New"),
+                    QStringLiteral("Liberation Mono")});
   font.setPointSizeF(10);
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
