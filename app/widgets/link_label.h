@@ -1,0 +1,38 @@
+// A label that opens its target in the desktop's mail client or browser when clicked.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace ratiokit {
+
+class LinkLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using Opener = std::function<void(const QUrl&)>;
+
+  // An empty target opens the caption instead.
+  LinkLabel(const QString& caption, const QString& target, QWidget* parent = nullptr);
+
+  QString target() const { return target_; }
+  void setTarget(const QString& target) { target_ = target; }
+  // The opener defaults to QDesktopServices::openUrl; tests hand in their own.
+  void setOpener(Opener opener) { opener_ = std::move(opener); }
+  bool isPressed() const { return pressed_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void SetTextColor(const QColor& color);
+
+  QString target_;
+  Opener opener_;
+  bool pressed_ = false;
+};
+
+}  // namespace ratiokit

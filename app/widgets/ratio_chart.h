@@ -1,0 +1,65 @@
+// The 3D bar chart beside the gear fields: one bar per gear ratio, display only.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include "app/widgets/chart_axis.h"
+
+namespace ratiokit {
+
+class RatioChart : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RatioChart(QWidget* parent = nullptr);
+
+  void Clear();
+  // Appends a bar; its colour is the palette entry for its position.
+  void Add(double value, const QString& label);
+
+  int BarCount() const { return static_cast<int>(bars_.size()); }
+  double BarValue(int index) const { return bars_.at(index).value; }
+  QString BarLabel(int index) const { return bars_.at(index).label; }
+  QColor BarColor(int index) const;
+  // The bar's front face in widget coordinates at the current size.
+  QRectF BarFrontRect(int index) const;
+  AxisScale ValueScale() const { return ComputeLayout().scale; }
+  // The front plane of the plot; walls and bars reach back by Depth() to the right and up.
+  QRectF FrontPlane() const { return ComputeLayout().front; }
+  double Depth() const { return ComputeLayout().depth; }
+
+  static QColor PaletteColor(int position);
+
+  QSize sizeHint() const override { return {228, 221}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Bar {
+    double value;
+    QString label;
+  };
+  // Front plane of the plot; the back plane is the same moved by (depth, -depth).
+  struct Layout {
+    QRectF front;
+    double depth = 0;
+    AxisScale scale;
+    double slot = 0;
+    double ValueY(double v) const;
+  };
+
+  Layout ComputeLayout() const;
+  void DrawPanel(QPainter& p) const;
+  void DrawWalls(QPainter& p, const Layout& l) const;
+  void DrawAxes(QPainter& p, const Layout& l) const;
+  void DrawBar(QPainter& p, const Layout& l, int index) const;
+
+  QVector<Bar> bars_;
+};
+
+}  // namespace ratiokit
