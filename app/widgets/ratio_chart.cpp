@@ -73,7 +73,7 @@ QColor RatioChart::PaletteColor(int position) {
 }
 
 QColor RatioChart::BarColor(int index) const {
-  (void)bars_.at(index);
+  Q_ASSERT(index >= 0 && index < BarCount());
   return PaletteColor(index);
 }
 
