@@ -1,0 +1,32 @@
+// The save dialog behind a small interface, so that tests hand in the chosen file name.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace ratiokit {
+
+struct SaveDialogOptions {
+  QString title;
+  // A bare name is taken in `folder`; a path names its own folder.
+  QString initialName;
+  QString defaultSuffix;
+  QString filter;
+  QString folder;
+};
+
+class SaveFileDialog {
+ public:
+  virtual ~SaveFileDialog() = default;
+  // The chosen file, or nothing when the user cancels. Asks before overwriting.
+  virtual std::optional<QString> ChooseFile(QWidget* parent, const SaveDialogOptions& options) = 0;
+};
+
+class QtSaveFileDialog : public SaveFileDialog {
+ public:
+  std::optional<QString> ChooseFile(QWidget* parent, const SaveDialogOptions& options) override;
+};
+
+}  // namespace ratiokit

@@ -1,0 +1,19 @@
+// The two Qt menus of the gear-set tree: Tools > Ratios on the menu bar and GearSetPopUp
+// of the gear fields, both built from the catalogue's one menu table.
+#pragma once
+
+#include <functional>
+
+#include "catalogue/gear_set.h"
+
+class QMenu;
+
+namespace ratiokit {
+
+enum class GearSetMenuKind { MenuBar, PopUp };
+
+// Adds the tree below `menu`; a leaf of either kind calls `pick` with its entry.
+void FillGearSetMenu(QMenu& menu, GearSetMenuKind kind,
+                     const std::function<void(const GearSet&)>& pick);
+
+}  // namespace ratiokit

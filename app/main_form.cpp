@@ -1,0 +1,209 @@
+#include "app/main_form.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "app/gear_set_menus.h"
+#include "app/numeric_edit.h"
+#include "app/widgets/program_icon.h"
+#include "app/widgets/ratio_chart.h"
+#include "catalogue/apply_gear_set.h"
+#include "export/print_report.h"
+#include "export/report_writer.h"
+#include "settings/start_up.h"
+
+namespace ratiokit {
+
+TMainForm::TMainForm(FormSeams seams, QString iniPath, QWidget* parent)
+    : QMainWindow(parent),
+      seams_(seams),
+      iniPath_(std::move(iniPath)),
+      logic_(*this),
+      saveName_(QStringLiteral("RatioKit")) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QString::fromStdString(logic_.Caption));
+  setWindowIcon(RatioKitIcon());
+  // Set before any control exists, so that every label is sized in this font.
+  setFont(WindowFont());
+
+  menuBar()->setFixedHeight(kMenuBarHeight);
+  menu_ = BuildMainMenu(*menuBar());
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+  controls_ = BuildMainFormControls(*client, logic_);
+
+  const auto pick = [this](const GearSet& entry) { GearSetClick(entry); };
+  FillGearSetMenu(*menu_.ratioItem, GearSetMenuKind::MenuBar, pick);
+  gearSetPopUp_ = new QMenu(this);
+  gearSetPopUp_->setObjectName(QStringLiteral("GearSetPopUp"));
+  FillGearSetMenu(*gearSetPopUp_, GearSetMenuKind::PopUp, pick);
+  for (NumericEdit* gear : controls_.gearEdits) gear->SetGearSetMenu(gearSetPopUp_);
+
+  ConnectControls();
+
+  setMinimumSize(kMinimumClientSize);
+  resize(kClientSize);
+  if (QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+TMainForm::~TMainForm() {
+  // The widgets outlive logic_, which is destroyed first.
+  for (NumericEdit* edit : controls_.Edits()) edit->Detach();
+}
+
+void TMainForm::ConnectControls() {
+  connect(controls_.calcBtn, &QPushButton::clicked, this, &TMainForm::CalcBtnClick);
+  connect(controls_.saveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
+  connect(controls_.prnBtn, &QPushButton::clicked, this, &TMainForm::PrnBtnClick);
+  connect(controls_.quitBtn, &QPushButton::clicked, this, &TMainForm::QuitBtnClick);
+  connect(menu_.calcItem, &QAction::triggered, this, &TMainForm::TBCalcItemClick);
+  connect(menu_.saveItem, &QAction::triggered, this, &TMainForm::SaveBtnClick);
+  connect(menu_.printItem, &QAction::triggered, this, &TMainForm::PrnBtnClick);
+  connect(menu_.exitItem, &QAction::triggered, this, &TMainForm::QuitBtnClick);
+  connect(menu_.aboutItem, &QAction::triggered, this, &TMainForm::AboutBtnClick);
+  for (int i = 0; i < 2; ++i) {
+    connect(controls_.unitItems[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { UnitItemClick(i); });
+  }
+  // QuitBtn is the window's cancel button.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, controls_.quitBtn, &QPushButton::click);
+}
+
+void TMainForm::FormCreate(const std::vector<std::string>& args) {
+  try {
+    ::ratiokit::FormCreate(logic_, args, iniPath_.toStdString());
+  } catch (...) {
+    SyncFromLogic();
+    throw;
+  }
+  SyncFromLogic();
+}
+
+void TMainForm::SyncFromLogic() {
+  setWindowTitle(QString::fromStdString(logic_.Caption));
+  controls_.unitItems[logic_.UnitRadioGrpIndex == 0 ? 0 : 1]->setChecked(true);
+  SyncHints();
+  if (logic_.CalcBtnActive)
+    controls_.calcBtn->setFocus(Qt::OtherFocusReason);
+  else
+    controls_.finalEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::SyncHints() {
+  for (NumericEdit* edit : controls_.Edits()) edit->SyncHint();
+}
+
+void TMainForm::CalcBtnClick() { logic_.CalcBtnClick(); }
+
+void TMainForm::TBCalcItemClick() {
+  if (auto* edit = qobject_cast<NumericEdit*>(focusWidget())) edit->Commit();
+  CalcBtnClick();
+}
+
+void TMainForm::SaveBtnClick() {
+  const SaveDialogOptions options{QStringLiteral("Save data as..."), saveName_,
+                                  QStringLiteral("txt"), QStringLiteral("*.txt"),
+                                  QStringLiteral(".")};
+  const std::optional<QString> chosen = seams_.saveFile.ChooseFile(this, options);
+  if (!chosen) return;
+  saveName_ = *chosen;
+  std::string reason;
+  if (!SaveReport(QFile::encodeName(*chosen).toStdString(), logic_, reason)) {
+    seams_.boxes.ShowError(this, QStringLiteral("Unable to write to %1: %2")
+                                     .arg(*chosen, QString::fromLocal8Bit(reason.c_str())));
+  }
+}
+
+void TMainForm::PrnBtnClick() {
+  QPrinter printer;
+  printer.setDocName(QString::fromLatin1(kPrintJobTitle));
+  if (!seams_.print.Choose(this, printer)) return;
+  PrintReport(printer, logic_);
+}
+
+void TMainForm::QuitBtnClick() { close(); }
+
+void TMainForm::AboutBtnClick() {
+  if (aboutForm_ != nullptr) seams_.modal.Run(*aboutForm_);
+}
+
+void TMainForm::GearSetClick(const GearSet& entry) { ApplyGearSet(logic_, entry); }
+
+void TMainForm::UnitItemClick(int index) {
+  if (logic_.UnitRadioGrpIndex == index) return;
+  logic_.UnitRadioGrpIndex = index;
+  logic_.UnitRadioGrpChange();
+  SyncHints();
+}
+
+void TMainForm::ShowWarning(const std::string& text) {
+  seams_.boxes.ShowWarning(this, QString::fromStdString(text));
+}
+
+void TMainForm::ChartClear() { controls_.chart->Clear(); }
+
+void TMainForm::ChartAdd(double value, const std::string& label) {
+  controls_.chart->Add(value, QString::fromStdString(label));
+}
+
+void TMainForm::ResultsClear() {
+  controls_.results->clear();
+  resultBlocks_ = 0;
+}
+
+void TMainForm::ResultsAppend(const std::string& line) {
+  // The first line fills the empty document's one block; an empty first line must not
+  // leave the next one in that block.
+  QTextCursor cursor(controls_.results->document());
+  cursor.movePosition(QTextCursor::End);
+  if (resultBlocks_++ > 0) cursor.insertBlock();
+  cursor.insertText(QString::fromStdString(line));
+}
+
+void TMainForm::ResultsCaretToStart() {
+  controls_.results->moveCursor(QTextCursor::Start);
+  controls_.results->ensureCursorVisible();
+  controls_.results->horizontalScrollBar()->setValue(0);
+}
+
+void TMainForm::EnableSaveAndPrint() {
+  controls_.saveBtn->setEnabled(true);
+  controls_.prnBtn->setEnabled(true);
+  menu_.saveItem->setEnabled(true);
+  menu_.printItem->setEnabled(true);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // A refused settings write is reported, and the window closes all the same: nobody is
+  // kept from quitting.
+  try {
+    FormClose(logic_, iniPath_.toStdString());
+  } catch (const std::exception& error) {
+    seams_.boxes.ShowError(this, QString::fromUtf8(error.what()));
+  }
+  event->accept();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ApplyResizeRules(controls_, event->size());
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,83 @@
+// RatioKit's main window. Data flows through it one way: each numeric widget is a view of
+// a field of the form logic (calc/), which runs every rule and handler; the window builds
+// the widgets, forwards clicks and menu picks to the logic, the catalogue (catalogue/),
+// the settings (settings/) and the report export (export/), and shows what the logic hands
+// back through the FormView interface. Modal things go through FormSeams.
+#pragma once
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "app/form_seams.h"
+#include "app/main_form_controls.h"
+#include "app/main_menu.h"
+#include "calc/form_view.h"
+#include "calc/main_form_logic.h"
+
+namespace ratiokit {
+
+struct GearSet;
+
+class TMainForm : public QMainWindow, public FormView {
+  Q_OBJECT
+
+ public:
+  // `iniPath` is the settings file that FormCreate reads and FormClose writes.
+  TMainForm(FormSeams seams, QString iniPath, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  MainFormLogic& Logic() { return logic_; }
+  const MainFormControls& Controls() const { return controls_; }
+  const MainMenu& Menu() const { return menu_; }
+  QMenu* GearSetPopUp() const { return gearSetPopUp_; }
+
+  // The creation handler; `args` are the command-line arguments after the program name.
+  void FormCreate(const std::vector<std::string>& args);
+  // The box that Help > About... shows; it stays owned by the caller.
+  void SetAboutForm(QDialog* about) { aboutForm_ = about; }
+
+  void CalcBtnClick();
+  // File > Calculate: the focused field is committed first, since a menu takes no focus.
+  void TBCalcItemClick();
+  void SaveBtnClick();
+  void PrnBtnClick();
+  void QuitBtnClick();
+  void AboutBtnClick();
+  void GearSetClick(const GearSet& entry);
+  // A user's pick of a unit item; picking the selected one changes nothing.
+  void UnitItemClick(int index);
+
+  void ShowWarning(const std::string& text) override;
+  void ChartClear() override;
+  void ChartAdd(double value, const std::string& label) override;
+  void ResultsClear() override;
+  void ResultsAppend(const std::string& line) override;
+  void ResultsCaretToStart() override;
+  void EnableSaveAndPrint() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ConnectControls();
+  // Caption, unit selection, hints and first focus as the logic left them.
+  void SyncFromLogic();
+  void SyncHints();
+
+  FormSeams seams_;
+  QString iniPath_;
+  MainFormLogic logic_;
+  MainFormControls controls_;
+  MainMenu menu_;
+  QMenu* gearSetPopUp_ = nullptr;
+  QPointer<QDialog> aboutForm_;
+  QString saveName_;
+  int resultBlocks_ = 0;
+};
+
+}  // namespace ratiokit

@@ -1,0 +1,257 @@
+#include "app/main_form_controls.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/caption_frame.h"
+#include "app/numeric_edit.h"
+#include "app/widgets/raised_label.h"
+#include "app/widgets/ratio_chart.h"
+#include "calc/main_form_logic.h"
+#include "ratiokit_version.h"
+
+namespace ratiokit {
+
+namespace {
+
+// Places in the window's client area, which begins above the menu bar.
+constexpr QRect kChart{330, 29, 228, 221};
+constexpr QRect kResults{10, 259, 546, 163};
+constexpr QRect kUnitGroup{12, 425, 141, 41};
+constexpr int kButtonTop = 435;
+constexpr std::array<int, 4> kButtonLefts{240, 320, 400, 480};
+constexpr QSize kButtonSize{75, 25};
+constexpr QSize kEditSize{56, 21};
+constexpr std::array<int, 6> kGearTops{79, 109, 139, 169, 199, 229};
+
+QRect InClient(const QRect& r) { return r.translated(0, -kMenuBarHeight); }
+QRect InClient(int left, int top, int width, int height) {
+  return InClient(QRect(left, top, width, height));
+}
+
+NumericEdit* AddEdit(QWidget& parent, NumericField& field, const QRect& place) {
+  auto* edit = new NumericEdit(field, &parent);
+  edit->setGeometry(place);
+  return edit;
+}
+
+// A label sized to its text; when the fallback font makes it wider than the place it was
+// laid out for, it grows to the left so that it still ends before `right`.
+QLabel* AddLabel(QWidget& parent, const QString& text, QPoint at, int right = -1) {
+  auto* label = new QLabel(text, &parent);
+  label->adjustSize();
+  int left = at.x();
+  if (right >= 0 && left + label->width() > right) left = std::max(0, right - label->width());
+  label->move(left, at.y());
+  return label;
+}
+
+QLabel* AddBuddyLabel(QWidget& parent, const QString& text, QPoint at, QWidget* buddy,
+                      int right = -1) {
+  QLabel* label = AddLabel(parent, text, at, right);
+  label->setBuddy(buddy);
+  return label;
+}
+
+void SetBold(QLabel& label) {
+  QFont f = label.font();
+  f.setBold(true);
+  label.setFont(f);
+  label.adjustSize();
+}
+
+QFont ResultsFont() {
+  QFont f(QStringLiteral("Courier"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPixelSize(12);
+  return f;
+}
+
+void BuildTyreGroup(MainFormControls& c, QWidget& client, MainFormLogic& logic) {
+  c.tyreGroup = new CaptionFrame(QStringLiteral(" Tyres "), &client);
+  c.tyreGroup->setObjectName(QStringLiteral("TyreGroup"));
+  c.tyreGroup->setGeometry(InClient(10, 150, 151, 101));
+  QWidget& g = *c.tyreGroup;
+  c.tsWidthEdit = AddEdit(g, logic.TSWidthEdit, {45, 12, 29, 21});
+  c.tsAspectEdit = AddEdit(g, logic.TSAspectEdit, {85, 12, 25, 21});
+  c.tsDiamEdit = AddEdit(g, logic.TSDiamEdit, {120, 12, 25, 21});
+  c.tDiamEdit = AddEdit(g, logic.TDiamEdit, {89, 43, 56, 21});
+  c.tCircEdit = AddEdit(g, logic.TCircEdit, {89, 72, 56, 21});
+  AddBuddyLabel(g, QStringLiteral("&Size:"), {14, 16}, c.tsWidthEdit, 43)
+      ->setObjectName(QStringLiteral("Label10"));
+  AddLabel(g, QStringLiteral("/"), {76, 16});
+  AddLabel(g, QStringLiteral("x"), {112, 16});
+  SetBold(*AddLabel(g, QStringLiteral("or"), {111, 31}));
+  AddBuddyLabel(g, QStringLiteral("&Diameter:"), {40, 47}, c.tDiamEdit, 87)
+      ->setObjectName(QStringLiteral("Label12"));
+  SetBold(*AddLabel(g, QStringLiteral("or"), {111, 60}));
+  AddBuddyLabel(g, QStringLiteral("Ci&rcumference:"), {14, 76}, c.tCircEdit, 87)
+      ->setObjectName(QStringLiteral("Label13"));
+}
+
+void BuildUnitGroup(MainFormControls& c, QWidget& client) {
+  c.unitGroup = new CaptionFrame(QStringLiteral("Units"), &client);
+  c.unitGroup->setObjectName(QStringLiteral("UnitRadioGrp"));
+  c.unitGroup->setGeometry(InClient(kUnitGroup));
+  c.unitGroup->setToolTip(
+      QStringLiteral("Select the units you wish the calculations to be performed in."));
+  c.unitGroup->setToolTipDuration(3000);
+  const QString captions[2] = {QStringLiteral("&Metric"), QStringLiteral("&Imperial")};
+  const QString names[2] = {QStringLiteral("UnitMetricItem"), QStringLiteral("UnitImperialItem")};
+  const int column = (kUnitGroup.width() - 8) / 2;
+  for (int i = 0; i < 2; ++i) {
+    auto* item = new QRadioButton(captions[i], c.unitGroup);
+    item->setObjectName(names[i]);
+    item->setGeometry(6 + i * column, 17, column - 2, 18);
+    c.unitItems[static_cast<std::size_t>(i)] = item;
+  }
+  c.unitItems[0]->setChecked(true);
+}
+
+QPushButton* AddButton(QWidget& client, const char* caption, const char* name, int index) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), &client);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(
+      InClient(QRect({kButtonLefts[static_cast<std::size_t>(index)], kButtonTop}, kButtonSize)));
+  // Enter presses the focused button, as Space does.
+  button->setAutoDefault(true);
+  return button;
+}
+
+void SetTabOrder(const MainFormControls& c) {
+  QWidget* const order[] = {c.finalEdit,    c.revEdit,      c.maxEdit,      c.tsWidthEdit,
+                            c.tsAspectEdit, c.tsDiamEdit,   c.tDiamEdit,    c.tCircEdit,
+                            c.gearEdits[0], c.gearEdits[1], c.gearEdits[2], c.gearEdits[3],
+                            c.gearEdits[4], c.gearEdits[5], c.calcBtn,      c.saveBtn,
+                            c.prnBtn,       c.quitBtn,      c.unitItems[0], c.unitItems[1]};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace
+
+std::array<NumericEdit*, 20> MainFormControls::Edits() const {
+  return {finalEdit,    revEdit,      maxEdit,      tsWidthEdit,  tsAspectEdit,
+          tsDiamEdit,   tDiamEdit,    tCircEdit,    gearEdits[0], gearEdits[1],
+          gearEdits[2], gearEdits[3], gearEdits[4], gearEdits[5], cRatios[0],
+          cRatios[1],   cRatios[2],   cRatios[3],   cRatios[4],   cRatios[5]};
+}
+
+QFont WindowFont() {
+  // Linux has no MS Sans Serif; Liberation Sans has the Arial metrics the layout was drawn
+  // for, where the default sans-serif face would be too wide for several labels.
+  static const bool substituted = [] {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    return true;
+  }();
+  Q_UNUSED(substituted);
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(11);
+  return f;
+}
+
+MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
+  MainFormControls c;
+
+  c.titleLabel = new RaisedLabel(QStringLiteral("RatioKit"), &client);
+  c.titleLabel->setObjectName(QStringLiteral("RatioKitLbl"));
+  c.titleLabel->setPixelSize(27);
+  c.titleLabel->setTextColor(QColor(128, 64, 64));
+  c.titleLabel->setGeometry(InClient(17, 29, 135, 32));
+
+  c.copyrightLabel = new QLabel(QString::fromUtf8(kCopyright), &client);
+  c.copyrightLabel->setObjectName(QStringLiteral("Label18"));
+  c.copyrightLabel->setWordWrap(true);
+  c.copyrightLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette navy = c.copyrightLabel->palette();
+  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  c.copyrightLabel->setPalette(navy);
+  // A notice longer than its one line wraps below it rather than running into the chart.
+  c.copyrightLabel->setGeometry(
+      InClient(160, 29, 146, std::max(13, c.copyrightLabel->heightForWidth(146))));
+
+  c.finalEdit = AddEdit(client, logic.FinalEdit, InClient(QRect({100, 79}, kEditSize)));
+  c.revEdit = AddEdit(client, logic.RevEdit, InClient(QRect({100, 104}, kEditSize)));
+  c.maxEdit = AddEdit(client, logic.MaxEdit, InClient(QRect({100, 129}, kEditSize)));
+  // Alt+F belongs to the File menu, so the caption only shows its letter.
+  QLabel* label8 = AddLabel(client, QStringLiteral("<u>F</u>inal Gear Ratio:"),
+                            InClient(15, 84, 0, 0).topLeft(), 97);
+  label8->setObjectName(QStringLiteral("Label8"));
+  AddBuddyLabel(client, QStringLiteral("RPM &Limit:"), InClient(43, 108, 0, 0).topLeft(), c.revEdit,
+                97)
+      ->setObjectName(QStringLiteral("Label9"));
+  AddBuddyLabel(client, QStringLiteral("Ma&x. Power:"), InClient(35, 133, 0, 0).topLeft(),
+                c.maxEdit, 97)
+      ->setObjectName(QStringLiteral("Label19"));
+
+  BuildTyreGroup(c, client, logic);
+
+  AddLabel(client, QStringLiteral("Gear Ratios"), InClient(197, 56, 0, 0).topLeft())
+      ->setObjectName(QStringLiteral("Label1"));
+  auto* label11 = new QLabel(QStringLiteral("Compound Ratios"), &client);
+  label11->setObjectName(QStringLiteral("Label11"));
+  label11->setWordWrap(true);
+  label11->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label11->setGeometry(InClient(263, 49, 54, 26));
+  static const char* const kGearCaptions[6] = {
+      "&1st:", "&2nd:", "&3rd:", "&4th:", "&5th:", "&6th:"};
+  for (int i = 0; i < 6; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    c.gearEdits[n] =
+        AddEdit(client, logic.GearEdit(i + 1), InClient(QRect({197, kGearTops[n]}, kEditSize)));
+    c.cRatios[n] =
+        AddEdit(client, logic.CRatio(i + 1), InClient(QRect({262, kGearTops[n]}, kEditSize)));
+    AddBuddyLabel(client, QString::fromLatin1(kGearCaptions[i]),
+                  InClient(170, kGearTops[n] + 4, 0, 0).topLeft(), c.gearEdits[n], 195)
+        ->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+  }
+
+  c.chart = new RatioChart(&client);
+  c.chart->setObjectName(QStringLiteral("Chart1"));
+  c.chart->setGeometry(InClient(kChart));
+  c.chart->setFocusPolicy(Qt::NoFocus);
+  c.chart->setEnabled(false);
+
+  c.results = new QPlainTextEdit(&client);
+  c.results->setObjectName(QStringLiteral("Results"));
+  c.results->setGeometry(InClient(kResults));
+  c.results->setReadOnly(true);
+  c.results->setFont(ResultsFont());
+  c.results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  c.results->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.results->setFocusPolicy(Qt::ClickFocus);
+  c.results->setTabChangesFocus(true);
+  c.results->setUndoRedoEnabled(false);
+
+  BuildUnitGroup(c, client);
+
+  c.calcBtn = AddButton(client, "Calculate", "CalcBtn", 0);
+  c.saveBtn = AddButton(client, "Save", "SaveBtn", 1);
+  c.prnBtn = AddButton(client, "Print", "PrnBtn", 2);
+  c.quitBtn = AddButton(client, "Quit", "QuitBtn", 3);
+  c.saveBtn->setEnabled(false);
+  c.prnBtn->setEnabled(false);
+
+  SetTabOrder(c);
+  return c;
+}
+
+void ApplyResizeRules(const MainFormControls& c, QSize clientSize) {
+  const int dx = clientSize.width() - kClientSize.width();
+  const int dy = clientSize.height() - kClientSize.height();
+  c.chart->setGeometry(InClient(kChart.adjusted(0, 0, dx, 0)));
+  c.results->setGeometry(InClient(kResults.adjusted(0, 0, dx, dy)));
+  c.unitGroup->setGeometry(InClient(kUnitGroup.translated(0, dy)));
+  QPushButton* const buttons[4] = {c.calcBtn, c.saveBtn, c.prnBtn, c.quitBtn};
+  for (std::size_t i = 0; i < 4; ++i)
+    buttons[i]->setGeometry(InClient(QRect({kButtonLefts[i] + dx, kButtonTop + dy}, kButtonSize)));
+}
+
+}  // namespace ratiokit

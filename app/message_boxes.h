@@ -1,0 +1,32 @@
+// The two message boxes of the window behind one small interface, so that tests answer
+// them instead of a user.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ratiokit {
+
+enum class BoxIcon { Warning, Critical };
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+
+  // Caption "Warning", warning icon, one OK button.
+  void ShowWarning(QWidget* parent, const QString& text);
+  // The application's standard error box: critical icon, title "RatioKit", the message
+  // with a full stop appended.
+  void ShowError(QWidget* parent, const QString& message);
+
+  // Shows one modal box with an OK button and returns when it is closed.
+  virtual void Show(QWidget* parent, BoxIcon icon, const QString& title, const QString& text) = 0;
+};
+
+class QtMessageBoxes : public MessageBoxes {
+ public:
+  void Show(QWidget* parent, BoxIcon icon, const QString& title, const QString& text) override;
+};
+
+}  // namespace ratiokit

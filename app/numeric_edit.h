@@ -1,0 +1,60 @@
+// The Qt view of one numeric entry field: every change of the text goes through the
+// field model, and the widget shows whatever text the model holds.
+#pragma once
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+
+#include "calc/numeric_field.h"
+
+namespace ratiokit {
+
+class NumericEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  NumericEdit(NumericField& model, QWidget* parent = nullptr);
+  ~NumericEdit() override;
+
+  NumericField& Model() { return *model_; }
+
+  // The gear fields show this menu instead of the edit menu.
+  void SetGearSetMenu(QMenu* menu) { gearSetMenu_ = menu; }
+  QMenu* GearSetMenu() const { return gearSetMenu_; }
+
+  // Formats the text and runs the exit handler as leaving the field would; the focus stays.
+  void Commit();
+  // Stops viewing the model; called before the model goes away.
+  void Detach();
+  void SyncHint();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  void ShowModelText();
+  Caret CurrentCaret() const;
+  void ApplyCaret(const Caret& caret);
+  void TypeKey(QChar key);
+  void InsertThroughModel(const QString& inserted);
+  // Lets QLineEdit make an edit of its own, then hands the result to the model, which
+  // may refuse it; a refused edit is undone.
+  template <typename Edit>
+  void EditThroughModel(Edit edit);
+  QMenu* CreateEditMenu();
+  void OpenContextMenu(const QPoint& globalPos);
+
+  NumericField* model_;
+  QPointer<QMenu> gearSetMenu_;
+  bool showing_ = false;
+};
+
+}  // namespace ratiokit

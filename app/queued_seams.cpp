@@ -1,0 +1,34 @@
+#include "app/queued_seams.h"
+
+#include <QPrinter>
+
+namespace ratiokit {
+
+void QueuedMessageBoxes::Show(QWidget*, BoxIcon icon, const QString& title, const QString& text) {
+  shown.push_back({icon, title, text});
+}
+
+std::optional<QString> QueuedSaveFileDialog::ChooseFile(QWidget*,
+                                                        const SaveDialogOptions& options) {
+  asked.push_back(options);
+  if (answers.empty()) return std::nullopt;
+  std::optional<QString> answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+bool QueuedPrintDialog::Choose(QWidget*, QPrinter& printer) {
+  ++asked;
+  if (answers.empty() || !answers.front()) {
+    if (!answers.empty()) answers.pop_front();
+    return false;
+  }
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(*answers.front());
+  answers.pop_front();
+  return true;
+}
+
+void RecordingModalRunner::Run(QDialog& dialog) { shown.push_back(&dialog); }
+
+}  // namespace ratiokit

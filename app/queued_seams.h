@@ -1,0 +1,60 @@
+// Stand-ins for the window's dialogs that never wait: tests queue the answers beforehand
+// and read back what was shown.
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <deque>
+#include <optional>
+
+#include "app/form_seams.h"
+
+class QDialog;
+
+namespace ratiokit {
+
+struct ShownBox {
+  BoxIcon icon;
+  QString title;
+  QString text;
+};
+
+class QueuedMessageBoxes : public MessageBoxes {
+ public:
+  void Show(QWidget* parent, BoxIcon icon, const QString& title, const QString& text) override;
+  QVector<ShownBox> shown;
+};
+
+class QueuedSaveFileDialog : public SaveFileDialog {
+ public:
+  std::optional<QString> ChooseFile(QWidget* parent, const SaveDialogOptions& options) override;
+  // Each answer is a chosen file, or nullopt for Cancel; an empty queue cancels too.
+  std::deque<std::optional<QString>> answers;
+  QVector<SaveDialogOptions> asked;
+};
+
+class QueuedPrintDialog : public PrintDialog {
+ public:
+  // An answer is a PDF file the printer is set to write, or nullopt for Cancel; an empty
+  // queue cancels too.
+  bool Choose(QWidget* parent, QPrinter& printer) override;
+  std::deque<std::optional<QString>> answers;
+  int asked = 0;
+};
+
+class RecordingModalRunner : public ModalRunner {
+ public:
+  void Run(QDialog& dialog) override;
+  QVector<QDialog*> shown;
+};
+
+struct QueuedSeams {
+  QueuedMessageBoxes boxes;
+  QueuedSaveFileDialog saveFile;
+  QueuedPrintDialog print;
+  RecordingModalRunner modal;
+
+  FormSeams Seams() { return {boxes, saveFile, print, modal}; }
+};
+
+}  // namespace ratiokit

@@ -1,0 +1,44 @@
+#include "tests/app/form_fixture.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace ratiokit {
+
+FormFixture::FormFixture(const std::vector<std::string>& args, const QByteArray& iniText) {
+  if (!iniText.isNull()) {
+    QFile ini(IniPath());
+    if (ini.open(QIODevice::WriteOnly)) ini.write(iniText);
+  }
+  if (auto* app = qobject_cast<Application*>(qApp)) app->SetMessageBoxes(&seams_.boxes);
+  form_ = std::make_unique<TMainForm>(seams_.Seams(), IniPath());
+  form_->FormCreate(args);
+}
+
+FormFixture::~FormFixture() {
+  form_.reset();
+  if (auto* app = qobject_cast<Application*>(qApp)) app->SetMessageBoxes(nullptr);
+}
+
+NumericEdit* FormFixture::Edit(const char* name) const { return Find<NumericEdit>(name); }
+
+bool FormFixture::ShowActive() {
+  form_->show();
+  form_->activateWindow();
+  return QTest::qWaitForWindowActive(form_.get());
+}
+
+void ClickInto(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() / 2, 5));
+}
+
+std::vector<std::string> ResultsLines(TMainForm& form) {
+  std::vector<std::string> lines;
+  auto* results = form.findChild<QPlainTextEdit*>(QStringLiteral("Results"));
+  for (QTextBlock b = results->document()->begin(); b.isValid(); b = b.next())
+    lines.push_back(b.text().toStdString());
+  return lines;
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,309 @@
+// The numeric entry widget driven by real key, focus, clipboard and drop events: every
+// change must reach the field model, and the widget must show the model's text.
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QMimeData>
+#include <QTest>
+
+#include "tests/app/form_fixture.h"
+
+using ratiokit::ClickInto;
+using ratiokit::FormFixture;
+using ratiokit::NumericEdit;
+
+class NumericEditTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typingFollowsTheFieldRules_data();
+  void typingFollowsTheFieldRules();
+  void enterAndArrowsMoveInTabOrderAndLeaveTheField();
+  void onlyAFocusMoveIsLeaving_data();
+  void onlyAFocusMoveIsLeaving();
+  void deactivatingTheWindowIsNotLeaving();
+  void ctrlNEmptiesTheField();
+  void pasteIsCheckedByTheModel_data();
+  void pasteIsCheckedByTheModel();
+  void backspaceAndUndoReachTheModel();
+  void dropIsCheckedByTheModel();
+  void overallRatioFieldsAreReadOnlyViews();
+  void programChangesShowInTheWidget();
+  void nonGearFieldsOfferTheEditMenuThroughTheModel();
+};
+
+void NumericEditTest::typingFollowsTheFieldRules_data() {
+  QTest::addColumn<QByteArray>("field");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("whileTyping");
+  QTest::addColumn<QString>("afterLeaving");
+  QTest::newRow("0 in a gear field") << QByteArray("GearEdit2") << "0"
+                                     << "0"
+                                     << "";
+  QTest::newRow("gear ratio") << QByteArray("GearEdit1") << "3.4"
+                              << "3.4"
+                              << "3.400";
+  QTest::newRow("second full stop refused") << QByteArray("GearEdit1") << "1.2.3"
+                                            << "1.23"
+                                            << "1.230";
+  QTest::newRow("letters and blanks refused") << QByteArray("FinalEdit") << "a3 b"
+                                              << "3"
+                                              << "3.000";
+  QTest::newRow("minus negates a number at once") << QByteArray("FinalEdit") << "3.65-"
+                                                  << "-3.650"
+                                                  << "-3.650";
+  QTest::newRow("minus twice") << QByteArray("FinalEdit") << "3.65--"
+                               << "3.650"
+                               << "3.650";
+  QTest::newRow("plus makes it positive") << QByteArray("FinalEdit") << "-2+"
+                                          << "2.000"
+                                          << "2.000";
+  QTest::newRow("minus typed into an empty field") << QByteArray("RevEdit") << "-5"
+                                                   << "-5"
+                                                   << "-5";
+  QTest::newRow("no full stop in a whole-number field") << QByteArray("RevEdit") << "65.00"
+                                                        << "6500"
+                                                        << "6500";
+  QTest::newRow("commas typed, dropped on leaving") << QByteArray("RevEdit") << "6,500"
+                                                    << "6,500"
+                                                    << "6500";
+  QTest::newRow("two decimals") << QByteArray("TDiamEdit") << "583.1"
+                                << "583.1"
+                                << "583.10";
+}
+
+void NumericEditTest::typingFollowsTheFieldRules() {
+  QFETCH(QByteArray, field);
+  QFETCH(QString, keys);
+  QFETCH(QString, whileTyping);
+  QFETCH(QString, afterLeaving);
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  NumericEdit* edit = f.Edit(field.constData());
+  ClickInto(edit);
+  QTest::keyClicks(edit, keys);
+  QCOMPARE(edit->text(), whileTyping);
+  QCOMPARE(QString::fromStdString(edit->Model().Text()), whileTyping);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QVERIFY(!edit->hasFocus());
+  QCOMPARE(edit->text(), afterLeaving);
+  QCOMPARE(QString::fromStdString(edit->Model().Text()), afterLeaving);
+}
+
+void NumericEditTest::enterAndArrowsMoveInTabOrderAndLeaveTheField() {
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  ClickInto(f.Edit("GearEdit1"));
+  QTest::keyClicks(f.Edit("GearEdit1"), QStringLiteral("3.462"));
+  ClickInto(f.Edit("FinalEdit"));
+  // Without a final drive the gear was not multiplied.
+  QCOMPARE(f.Edit("CRatio1")->text(), QString());
+  QTest::keyClicks(f.Edit("FinalEdit"), QStringLiteral("3.65"));
+  QTest::keyClick(f.Edit("FinalEdit"), Qt::Key_Return);
+  QVERIFY(f.Edit("RevEdit")->hasFocus());
+  QCOMPARE(f.Edit("FinalEdit")->text(), QStringLiteral("3.650"));
+  QCOMPARE(f.Edit("CRatio1")->text(), QStringLiteral("12.636"));
+  QTest::keyClick(f.Edit("RevEdit"), Qt::Key_Down);
+  QVERIFY(f.Edit("MaxEdit")->hasFocus());
+  QTest::keyClick(f.Edit("MaxEdit"), Qt::Key_Up);
+  QVERIFY(f.Edit("RevEdit")->hasFocus());
+  QTest::keyClick(f.Edit("RevEdit"), Qt::Key_Enter, Qt::KeypadModifier);
+  QVERIFY(f.Edit("MaxEdit")->hasFocus());
+  QTest::keyClick(f.Edit("MaxEdit"), Qt::Key_Up);
+  QTest::keyClick(f.Edit("RevEdit"), Qt::Key_Up);
+  QVERIFY(f.Edit("FinalEdit")->hasFocus());
+}
+
+void NumericEditTest::onlyAFocusMoveIsLeaving_data() {
+  QTest::addColumn<int>("reason");
+  QTest::addColumn<bool>("leaves");
+  QTest::newRow("window deactivated") << int(Qt::ActiveWindowFocusReason) << false;
+  QTest::newRow("pop-up menu opened") << int(Qt::PopupFocusReason) << false;
+  QTest::newRow("menu bar entered") << int(Qt::MenuBarFocusReason) << false;
+  QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+  QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+  QTest::newRow("mouse") << int(Qt::MouseFocusReason) << true;
+  QTest::newRow("other") << int(Qt::OtherFocusReason) << true;
+}
+
+void NumericEditTest::onlyAFocusMoveIsLeaving() {
+  QFETCH(int, reason);
+  QFETCH(bool, leaves);
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  NumericEdit* edit = f.Edit("GearEdit1");
+  ClickInto(edit);
+  QTest::keyClicks(edit, QStringLiteral("3.4"));
+  QFocusEvent out(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
+  QApplication::sendEvent(edit, &out);
+  QCOMPARE(edit->text(), leaves ? QStringLiteral("3.400") : QStringLiteral("3.4"));
+}
+
+void NumericEditTest::deactivatingTheWindowIsNotLeaving() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  NumericEdit* final = f.Edit("FinalEdit");
+  ClickInto(final);
+  QTest::keyClick(final, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClicks(final, QStringLiteral("4"));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QCOMPARE(final->text(), QStringLiteral("4"));
+  // The exit handler did not run either: the overall ratios still use 3.650.
+  QCOMPARE(f.Edit("CRatio1")->text(), QStringLiteral("12.636"));
+  f.Form().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
+  QVERIFY(final->hasFocus());
+  QTest::keyClick(final, Qt::Key_Tab);
+  QCOMPARE(final->text(), QStringLiteral("4.000"));
+  QCOMPARE(f.Edit("CRatio1")->text(), QStringLiteral("13.848"));
+}
+
+void NumericEditTest::ctrlNEmptiesTheField() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  NumericEdit* gear = f.Edit("GearEdit2");
+  ClickInto(gear);
+  QTest::keyClick(gear, Qt::Key_N, Qt::ControlModifier);
+  QCOMPARE(gear->text(), QString());
+  QVERIFY(gear->Model().Empty());
+  // The change handler ran: the gear's stored ratios are 0 now.
+  QCOMPARE(f.Logic().GearRatios[1], 0.0);
+  QCOMPARE(f.Edit("CRatio2")->text(), QString());
+}
+
+void NumericEditTest::pasteIsCheckedByTheModel_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("after");
+  QTest::newRow("into an empty field") << ""
+                                       << "1,234.5"
+                                       << "1,234.5";
+  QTest::newRow("after a number") << "3"
+                                  << ".25"
+                                  << "3.25";
+  QTest::newRow("a letter refused") << "3"
+                                    << "4x"
+                                    << "3";
+  QTest::newRow("a second full stop refused") << "3.4"
+                                              << "1.2"
+                                              << "3.4";
+  QTest::newRow("a sign inside refused") << "3"
+                                         << "-1"
+                                         << "3";
+}
+
+void NumericEditTest::pasteIsCheckedByTheModel() {
+  QFETCH(QString, before);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, after);
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  NumericEdit* gear = f.Edit("GearEdit1");
+  ClickInto(gear);
+  QTest::keyClicks(gear, before);
+  QGuiApplication::clipboard()->setText(clipboard);
+  QTest::keyClick(gear, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(gear->text(), after);
+  QCOMPARE(QString::fromStdString(gear->Model().Text()), after);
+}
+
+void NumericEditTest::backspaceAndUndoReachTheModel() {
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  f.Logic().FinalEdit.SetText("2");
+  NumericEdit* gear = f.Edit("GearEdit1");
+  ClickInto(gear);
+  QTest::keyClicks(gear, QStringLiteral("3.45"));
+  QTest::keyClick(gear, Qt::Key_Backspace);
+  QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral("3.4"));
+  // The gear handler ran for the edit.
+  QCOMPARE(f.Logic().OverallRatios[0], 6.8);
+  QTest::keyClick(gear, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(gear->text(), QStringLiteral("3.45"));
+  QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral("3.45"));
+  QCOMPARE(f.Logic().OverallRatios[0], 6.9);
+  QTest::keyClick(gear, Qt::Key_Home);
+  QTest::keyClick(gear, Qt::Key_Delete);
+  QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral(".45"));
+}
+
+void NumericEditTest::dropIsCheckedByTheModel() {
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  NumericEdit* gear = f.Edit("GearEdit1");
+  ClickInto(gear);
+  QTest::keyClicks(gear, QStringLiteral("3"));
+  // Where a point falls in right-aligned text is known once the field has been painted.
+  gear->repaint();
+  const auto drop = [gear](const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(gear->width() - 4, gear->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gear, &enter);
+    QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gear, &event);
+  };
+  drop(QStringLiteral(".5"));
+  QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral("3.5"));
+  QCOMPARE(gear->text(), QStringLiteral("3.5"));
+  drop(QStringLiteral("abc"));
+  QCOMPARE(gear->text(), QStringLiteral("3.5"));
+}
+
+void NumericEditTest::overallRatioFieldsAreReadOnlyViews() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  for (int n = 1; n <= 6; ++n) {
+    NumericEdit* ratio = f.Edit(QStringLiteral("CRatio%1").arg(n).toLatin1().constData());
+    QVERIFY(ratio->isReadOnly());
+    QVERIFY(!(ratio->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(ratio->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  }
+  NumericEdit* ratio = f.Edit("CRatio1");
+  ClickInto(ratio);
+  QTest::keyClicks(ratio, QStringLiteral("5-"));
+  QTest::keyClick(ratio, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(ratio, Qt::Key_Backspace);
+  QCOMPARE(ratio->text(), QStringLiteral("12.636"));
+  QCOMPARE(QString::fromStdString(ratio->Model().Text()), QStringLiteral("12.636"));
+}
+
+void NumericEditTest::programChangesShowInTheWidget() {
+  FormFixture f;
+  f.Logic().FinalEdit.SetText("3.65");
+  f.Logic().GearEdit1.SetText("3.462");
+  QCOMPARE(f.Edit("GearEdit1")->text(), QStringLiteral("3.462"));
+  QCOMPARE(f.Edit("CRatio1")->text(), QStringLiteral("12.636"));
+  f.Logic().GearEdit1.SetText("0.000");
+  QCOMPARE(f.Edit("GearEdit1")->text(), QString());
+}
+
+void NumericEditTest::nonGearFieldsOfferTheEditMenuThroughTheModel() {
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  NumericEdit* rev = f.Edit("RevEdit");
+  ClickInto(rev);
+  QTest::keyClicks(rev, QStringLiteral("6,5"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("0x"));
+  QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), rev->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(rev, &open);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QCOMPARE(menu->objectName(), QStringLiteral("EditMenu"));
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text().startsWith(QStringLiteral("&Paste"))) paste = action;
+  QVERIFY(paste != nullptr);
+  paste->trigger();
+  menu->close();
+  // "0x" holds a letter: refused, as the keys would refuse it; and opening the menu was not
+  // leaving the field, which would have dropped the comma.
+  QCOMPARE(rev->text(), QStringLiteral("6,5"));
+}
+
+RATIOKIT_APP_TEST_MAIN(NumericEditTest)
+#include "numeric_edit_test.moc"
