@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 namespace ratiokit {
@@ -61,9 +62,12 @@ bool ResolveLinks(std::string path, std::string& resolved, int& error) {
   return false;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// Writes every byte; with an offset, through pwrite from there (a file written in
+// place), without one, at the descriptor's position (a device or pipe).
+bool WriteAll(int fd, std::string_view bytes, std::optional<off_t> offset = std::nullopt) {
   while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    const ssize_t n = offset ? pwrite(fd, bytes.data(), bytes.size(), *offset)
+                             : write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -73,24 +77,7 @@ bool WriteAll(int fd, std::string_view bytes) {
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool PositionedWriteAll(int fd, std::string_view bytes) {
-  off_t offset = 0;
-  while (!bytes.empty()) {
-    const ssize_t n = pwrite(fd, bytes.data(), bytes.size(), offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    offset += n;
+    if (offset) *offset += n;
   }
   return true;
 }
@@ -168,14 +155,14 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, bool regula
 
   bool ok;
   if (regular) {
-    ok = PositionedWriteAll(fd, bytes) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+    ok = WriteAll(fd, bytes, 0) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
          fsync(fd) == 0;
   } else {
     ok = WriteAll(fd, bytes) && (fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
   }
   const int error = errno;
   if (!ok && canRestore) {
-    if (PositionedWriteAll(fd, old)) {
+    if (WriteAll(fd, old, 0)) {
       if (ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
         // The old content is back; a longer tail from the failed write may remain.
       }
