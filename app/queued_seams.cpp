@@ -12,9 +12,13 @@ std::optional<QString> QueuedSaveFileDialog::ChooseFile(QWidget*,
                                                         const SaveDialogOptions& options) {
   asked.push_back(options);
   if (answers.empty()) return std::nullopt;
-  std::optional<QString> answer = answers.front();
+  // Taken apart rather than copied whole: GCC 12 at -O3 wrongly finds a copied
+  // optional<QString> uninitialised (GCC bug 80635).
+  const bool chosen = answers.front().has_value();
+  const QString file = answers.front().value_or(QString());
   answers.pop_front();
-  return answer;
+  if (!chosen) return std::nullopt;
+  return file;
 }
 
 bool QueuedPrintDialog::Choose(QWidget*, QPrinter& printer) {
