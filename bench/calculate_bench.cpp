@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "calc/main_form_logic.h"
+#include "settings/start_up.h"
 
 namespace ratiokit {
 namespace {
@@ -10,36 +15,47 @@ void Enter(NumericField& field, const char* text) {
   field.Leave();
 }
 
-void TypeTest1(MainFormLogic& form) {
-  Enter(form.FinalEdit, "3.650");
-  Enter(form.RevEdit, "6500");
-  Enter(form.TSWidthEdit, "175");
-  Enter(form.TSAspectEdit, "65");
-  Enter(form.TSDiamEdit, "14");
-  const char* gears[] = {"3.462", "1.950", "1.393", "1.061", "0.878"};
-  for (int n = 1; n <= 5; ++n) Enter(form.GearEdit(n), gears[n - 1]);
+// The rows of the road-speed ladder in the report now shown: the lines between its
+// four heading lines and the blank line that ends it.
+int LadderRows(const MainFormLogic& form) {
+  const std::vector<std::string>& lines = form.ResultLines;
+  const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("Km/h ", 0) == 0 || line.rfind(" Mph ", 0) == 0;
+  });
+  if (lines.end() - heading < 4) return -1;
+  const auto end = std::find(heading + 4, lines.end(), std::string());
+  return end == lines.end() ? -1 : static_cast<int>(end - (heading + 4));
 }
 
 void BM_CalculateTest1(benchmark::State& state) {
   NullFormView view;
   MainFormLogic form(view);
-  TypeTest1(form);
+  FormCreate(form, {"-test1"}, "");
+  form.CalcBtnClick();
+  if (LadderRows(form) != 22) state.SkipWithError("-test1 did not give its 22-row ladder");
   for (auto _ : state) {
     form.CalcBtnClick();
     benchmark::DoNotOptimize(form.ResultLineCount);
   }
+  state.counters["lines"] = form.ResultLineCount;
 }
 BENCHMARK(BM_CalculateTest1);
 
-// The longest ladder the check lets through: 1000 rows of road speeds.
+// The longest report the input check lets through. The ladder must already be past
+// the limit at its 1000th speed, so 999 rows is the most it can show; six gears and a
+// peak-power figure make every table as wide and as long as it gets.
 void BM_CalculateLongestLadder(benchmark::State& state) {
   NullFormView view;
   MainFormLogic form(view);
-  TypeTest1(form);
-  // The top gear turns about 29.16 RPM per km/h: this limit ends the ladder at its 1000th speed.
-  Enter(form.RevEdit, "291400");
+  FormCreate(form, {"-test1"}, "");
+  Enter(form.GearEdit6, "0.750");
+  Enter(form.MaxEdit, "5500");
+  // The 6th gear turns about 24.906 RPM per km/h: 248,814 at 9,990 km/h and 249,063
+  // at 10,000 km/h, so this limit keeps 999 speeds and ends the ladder at the 1000th.
+  Enter(form.RevEdit, "249000");
   form.CalcBtnClick();
-  if (form.ResultLineCount < 1000) state.SkipWithError("the ladder is shorter than intended");
+  if (form.GearCount != 6 || LadderRows(form) != kLadderMaxSpeeds - 1)
+    state.SkipWithError("the ladder is not the longest the check allows");
   for (auto _ : state) {
     form.CalcBtnClick();
     benchmark::DoNotOptimize(form.ResultLineCount);

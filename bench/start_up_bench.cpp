@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "calc/main_form_logic.h"
+#include "settings/ini_file.h"
+#include "settings/start_up.h"
+
+namespace ratiokit {
+namespace {
+
+// A RatioKit.ini in a temporary folder, as the window leaves it at close after a
+// session with the -test1 inputs and a peak-power figure.
+class TypicalSettingsFile {
+ public:
+  TypicalSettingsFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ratiokit-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    path_ = SettingsFilePath(folder_);
+    NullFormView view;
+    MainFormLogic form(view);
+    FormCreate(form, {"-test1"}, "");
+    form.MaxEdit.SetText("5500");
+    FormClose(form, path_);
+  }
+  ~TypicalSettingsFile() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+// The form logic's whole start-up: a new form, then FormCreate reading every input and
+// the unit choice from the file.
+void BM_FormCreateFromSettingsFile(benchmark::State& state) {
+  const TypicalSettingsFile file;
+  {
+    NullFormView view;
+    MainFormLogic form(view);
+    FormCreate(form, {}, file.Path());
+    if (form.GearEdit5.Text() != "0.878" || form.MaxEdit.Text() != "5500" || !form.CalcBtnActive)
+      state.SkipWithError("the settings file was not read back");
+  }
+  for (auto _ : state) {
+    NullFormView view;
+    MainFormLogic form(view);
+    FormCreate(form, {}, file.Path());
+    benchmark::DoNotOptimize(form.OverallRatios);
+  }
+}
+BENCHMARK(BM_FormCreateFromSettingsFile);
+
+}  // namespace
+}  // namespace ratiokit
