@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <chrono>
 #include <exception>
 #include <string>
 #include <vector>
@@ -7,9 +8,12 @@
 #include "app/form_seams.h"
 #include "app/main_form.h"
 #include "app/widgets/about_form.h"
+#include "bench/first_frame_exit.h"
 
 int main(int argc, char** argv) {
+  const auto mainStart = std::chrono::steady_clock::now();
   ratiokit::Application app(argc, argv);
+  const ratiokit::FirstFrameExit firstFrame(mainStart);
   app.setApplicationName(QStringLiteral("RatioKit"));
   ratiokit::QtFormSeams seams;
   app.SetMessageBoxes(&seams.boxes);
