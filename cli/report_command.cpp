@@ -64,6 +64,23 @@ struct UsageError {
   std::string message;
 };
 
+// A usage error is one line: control characters in an echoed argument are written as \xNN.
+std::string OneLine(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      line += c;
+    } else {
+      line += "\\x";
+      line += kHex[byte >> 4];
+      line += kHex[byte & 15];
+    }
+  }
+  return line;
+}
+
 using Action = std::function<void(MainFormLogic&)>;
 
 // A focus move into the field, the text replaced, then the focus moved on.
@@ -190,7 +207,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
   try {
     session = Parse(args);
   } catch (const UsageError& e) {
-    err << "ratiokit-report: " << e.message << '\n';
+    err << "ratiokit-report: " << OneLine(e.message) << '\n';
     return kExitUsage;
   }
   if (session.help) {

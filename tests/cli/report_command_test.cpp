@@ -127,6 +127,8 @@ TEST(ReportCommand, UsageErrorsNameTheOptionAndCalculateNothing) {
       {{"--gears", "1,2,3,4,5,6,7"}, "--gears"},
       {{"--gears", "1.2.3"}, "--gears"},
       {{"--settings", "/nonexistent/RatioKit.ini"}, "--settings"},
+      {{"--final", "3\n5"}, "--final"},
+      {{"--settings", "/nonexistent/a\nb.ini"}, "--settings"},
   };
   for (const auto& c : cases) {
     const Outcome run = Command(c.args);
@@ -135,6 +137,15 @@ TEST(ReportCommand, UsageErrorsNameTheOptionAndCalculateNothing) {
     EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
   }
+}
+
+TEST(ReportCommand, UsageErrorWritesControlCharactersAsHex) {
+  // Bytes from 0x80 up are left alone: they may be UTF-8.
+  const Outcome run = Command({"--test1", "s]\r\nFinal=3.650\x7f\t\xc3\xa9"});
+  EXPECT_EQ(run.status, kExitUsage);
+  EXPECT_EQ(run.err,
+            "ratiokit-report: unknown option 's]\\x0d\\x0aFinal=3.650\\x7f\\x09\xc3\xa9' "
+            "(see --help)\n");
 }
 
 TEST(ReportCommand, HelpAndListing) {
