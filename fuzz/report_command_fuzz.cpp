@@ -1,0 +1,92 @@
+// ratiokit-report's arguments from any bytes: NUL separates the arguments. The value
+// after --settings is taken as the bytes of a settings file and the value after --save
+// is replaced by a file in a scratch folder, so a run touches nothing else on the disk.
+// The exit status and the two streams must keep to the command's contract.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/report_command.h"
+#include "fuzz/fuzz_temp_folder.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& out, const std::string& err) {
+  std::fprintf(stderr, "command contract broken: %s\n--- stdout\n%s--- stderr\n%s", what.c_str(),
+               out.c_str(), err.c_str());
+  std::abort();
+}
+
+std::size_t CountLines(const std::string& text) {
+  std::size_t n = 0;
+  for (const char c : text) n += c == '\n';
+  return n;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string& folder = ratiokit::fuzz::TempFolder();
+  const std::string settings = folder + "/settings.ini";
+  const std::string saved = folder + "/report.txt";
+  unlink(saved.c_str());
+
+  std::vector<std::string> args;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  bool saving = false, printsReport = true;
+  for (std::size_t from = 0; from <= bytes.size();) {
+    std::size_t at = bytes.find('\0', from);
+    if (at == std::string::npos) at = bytes.size();
+    std::string arg = bytes.substr(from, at - from);
+    from = at + 1;
+    if (!args.empty() && args.back() == "--settings") {
+      ratiokit::fuzz::PutFile(settings, arg);
+      arg = settings;
+    } else if (!args.empty() && args.back() == "--save") {
+      arg = saved;
+      saving = true;
+    } else if (arg == "--help" || arg == "--list-gear-sets") {
+      printsReport = false;
+    }
+    args.push_back(std::move(arg));
+  }
+
+  std::ostringstream outStream, errStream;
+  const int status = ratiokit::RunReportCommand(args, outStream, errStream);
+  const std::string out = outStream.str(), err = errStream.str();
+
+  if (!err.empty() && err.back() != '\n') Fail("stderr does not end a line", out, err);
+  if (!out.empty() && out.back() != '\n') Fail("stdout does not end a line", out, err);
+  switch (status) {
+    case ratiokit::kExitReport:
+      if (!err.empty()) Fail("a full report with text on stderr", out, err);
+      if (out.empty()) Fail("a full report with nothing on stdout", out, err);
+      if (saving && printsReport && access(saved.c_str(), F_OK) != 0)
+        Fail("--save wrote no file", out, err);
+      break;
+    case ratiokit::kExitRefused:
+      if (err.empty()) Fail("a refusal without a reason", out, err);
+      if (err.rfind("ratiokit-report: cannot save", 0) == 0)
+        Fail("saving into the scratch folder failed", out, err);
+      if (access(saved.c_str(), F_OK) == 0) Fail("a refused Calculate saved a file", out, err);
+      break;
+    case ratiokit::kExitUsage:
+      if (!out.empty()) Fail("a usage error with text on stdout", out, err);
+      if (CountLines(err) != 1 || err.rfind("ratiokit-report: ", 0) != 0)
+        Fail("a usage error is not one line naming the command", out, err);
+      if (access(saved.c_str(), F_OK) == 0) Fail("a usage error saved a file", out, err);
+      break;
+    default:
+      Fail("exit status " + std::to_string(status), out, err);
+  }
+  if (printsReport) {
+    for (const char c : out)
+      if (c != '\n' && (c < 0x20 || c > 0x7e)) Fail("a report line holds a control byte", out, err);
+  }
+  return 0;
+}
