@@ -25,8 +25,9 @@ double ToReal8(long double v) {
 
 std::int64_t RoundToInt64(long double v) {
   Checked(v);
-  // nearbyint follows the default rounding mode: to nearest, halves to even.
-  const long double r = std::nearbyint(v);
+  // rint follows the default rounding mode: to nearest, halves to even. (nearbyint
+  // rounds the same but saves and restores the FPU's flags, several times the cost.)
+  const long double r = std::rint(v);
   if (r >= 9223372036854775808.0L || r < -9223372036854775808.0L)
     throw UncheckedError(kInvalidOperation);
   return static_cast<std::int64_t>(r);
