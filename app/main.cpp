@@ -8,7 +8,7 @@
 #include "app/form_seams.h"
 #include "app/main_form.h"
 #include "app/widgets/about_form.h"
-#include "bench/first_frame_exit.h"
+#include "app/first_frame_exit.h"
 
 int main(int argc, char** argv) {
   const auto mainStart = std::chrono::steady_clock::now();

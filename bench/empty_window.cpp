@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <chrono>
 
-#include "bench/first_frame_exit.h"
+#include "app/first_frame_exit.h"
 
 int main(int argc, char** argv) {
   const auto mainStart = std::chrono::steady_clock::now();
