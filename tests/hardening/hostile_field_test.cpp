@@ -1,0 +1,228 @@
+// Hostile texts typed into the window's fields, then Calculate: each ends in a clear
+// message or the documented behaviour, and no other input is touched.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/arithmetic_fault.h"
+#include "calc/main_form_logic.h"
+#include "settings/start_up.h"
+#include "tests/calc/form_driver.h"
+
+namespace ratiokit {
+namespace {
+
+using FieldTexts = std::map<std::string, std::string>;
+using Member = NumericField MainFormLogic::*;
+
+FieldTexts AllTexts(MainFormLogic& form) {
+  FieldTexts texts;
+  for (NumericField* field : form.Fields()) texts[field->Name()] = field->Text();
+  return texts;
+}
+
+enum class Ends { Report, Warning, Fault };
+
+struct HostileCase {
+  const char* name;
+  const char* start;  // the test data set typed over
+  Member field;
+  std::string text;   // replaces the field's text; then the field is left
+  std::string fault;  // raised while typing or leaving; empty: none
+  FieldTexts changed;  // every field whose text changed, with its text now
+  Ends ends;
+  std::string message;  // the warning or the fault of Calculate
+  std::size_t lines;    // report lines Calculate leaves
+  std::string line;     // one of them, when given
+};
+
+const std::string kNines400(400, '9');
+const std::string kDigits100k(100 * 1024, '7');
+const std::string kOneE400 = "1" + std::string(400, '0');
+
+std::vector<HostileCase> Cases() {
+  const std::string test1Heading = "Gear   Km/h per 1000 RPM  Km/h @6500 RPM";
+  const std::string emptyLimitHeading = "Gear   Km/h per 1000 RPM  Km/h @ RPM";
+  return {
+      // Whole numbers beyond 64 bits are no numbers: the field empties on leaving, and
+      // an empty RPM limit is the documented 0 / 0 of the first row.
+      {"RPM limit of 2^66", "-test1", &MainFormLogic::RevEdit, "73786976294838206464", "",
+       {{"RevEdit", ""}}, Ends::Fault, kInvalidOperation, 2, emptyLimitHeading},
+      {"RPM limit below -2^63", "-test1", &MainFormLogic::RevEdit, "-9223372036854775809", "",
+       {{"RevEdit", ""}}, Ends::Fault, kInvalidOperation, 2, emptyLimitHeading},
+      {"RPM limit of 2^63 - 1", "-test1", &MainFormLogic::RevEdit, "9223372036854775807", "",
+       {{"RevEdit", "9223372036854775807"}}, Ends::Warning, kRpmRangeWarning, 0, ""},
+      {"peak power of 2^64: no peak power", "-test1", &MainFormLogic::MaxEdit,
+       "18446744073709551616", "", {}, Ends::Report, "", 41, test1Heading},
+      {"tyre width of 2^64: the tyre stays", "-test1", &MainFormLogic::TSWidthEdit,
+       "18446744073709551616", "", {{"TSWidthEdit", ""}}, Ends::Report, "", 41,
+       "  1         8.70                57"},
+      {"RPM limit of 100 kB of digits", "-test1", &MainFormLogic::RevEdit, kDigits100k, "",
+       {{"RevEdit", ""}}, Ends::Fault, kInvalidOperation, 2, emptyLimitHeading},
+
+      // A 400-digit number fits the extended real but not the 8-byte one it is stored
+      // in: the handler stops with the overflow, the state keeps what it held.
+      {"final drive of 400 digits", "-test1", &MainFormLogic::FinalEdit, kNines400,
+       kOverflow, {{"FinalEdit", kOneE400 + ".000"}}, Ends::Report, "", 41,
+       "  1         8.70                57"},
+      // The change handler fails at once, so the text is left as typed; the chart's bar
+      // for it overflows in Calculate before any line.
+      {"1st gear of 400 digits", "-test1", &MainFormLogic::GearEdit1, kNines400, kOverflow,
+       {{"GearEdit1", kNines400}}, Ends::Fault, kOverflow, 0, ""},
+      {"tyre diameter of 400 digits", "-test2", &MainFormLogic::TDiamEdit, kNines400,
+       kOverflow, {{"TDiamEdit", kOneE400 + ".00"}}, Ends::Report, "", 20,
+       "Gear   Km/h per 1000 RPM  Km/h @8500 RPM"},
+      // Beyond the extended range a decimal is no number either.
+      {"final drive of 100 kB of digits", "-test1", &MainFormLogic::FinalEdit, kDigits100k,
+       "", {{"FinalEdit", ""}}, Ends::Warning, kMissingDataWarning, 0, ""},
+      {"1st gear of 100 kB of digits", "-test1", &MainFormLogic::GearEdit1, kDigits100k, "",
+       {{"GearEdit1", ""}, {"CRatio1", ""}}, Ends::Warning, kMissingDataWarning, 0, ""},
+      {"6th gear of 0. and 100 kB of digits", "-test1", &MainFormLogic::GearEdit6,
+       "0." + kDigits100k, "", {{"GearEdit6", "0.778"}, {"CRatio6", "2.839"}}, Ends::Report,
+       "", 46, "  6        38.72               252"},
+      {"2nd gear of 100 kB of commas", "-test1", &MainFormLogic::GearEdit2,
+       std::string(100 * 1024, ','), "", {{"GearEdit2", ""}, {"CRatio2", ""}}, Ends::Report,
+       "", 16, "  1         8.70                57"},
+
+      // Minus zero is zero, which the fields show as nothing.
+      {"final drive -0", "-test1", &MainFormLogic::FinalEdit, "-0", "", {{"FinalEdit", ""}},
+       Ends::Warning, kMissingDataWarning, 0, ""},
+      {"2nd gear -0", "-test1", &MainFormLogic::GearEdit2, "-0", "",
+       {{"GearEdit2", ""}, {"CRatio2", ""}}, Ends::Report, "", 16,
+       "  1         8.70                57"},
+      {"RPM limit -0", "-test1", &MainFormLogic::RevEdit, "-0", "", {{"RevEdit", ""}},
+       Ends::Fault, kInvalidOperation, 2, emptyLimitHeading},
+
+      // The 32-bit edges of the RPM figures.
+      {"RPM limit of 2147483647: the ladder is too long", "-test1", &MainFormLogic::RevEdit,
+       "2147483647", "", {{"RevEdit", "2147483647"}}, Ends::Warning, kLadderWarning, 0, ""},
+      {"RPM limit of 2147483648", "-test1", &MainFormLogic::RevEdit, "2147483648", "",
+       {{"RevEdit", "2147483648"}}, Ends::Warning, kRpmRangeWarning, 0, ""},
+      // A negative limit: zero speeds, and a ladder without rows.
+      {"RPM limit of -1", "-test1", &MainFormLogic::RevEdit, "-1", "", {{"RevEdit", "-1"}},
+       Ends::Report, "", 19, "  4 -> 5               0 (to   -1)"},
+      {"peak power at 2147483647", "-test1", &MainFormLogic::MaxEdit, "2147483647", "",
+       {{"MaxEdit", "2147483647"}}, Ends::Report, "", 41,
+       "  1         8.70             18679021              57"},
+      {"peak power at -1", "-test1", &MainFormLogic::MaxEdit, "-1", "", {{"MaxEdit", "-1"}},
+       Ends::Report, "", 41, "Gear   Km/h per 1000 RPM  Km/h @-1 RPM  Km/h @6500 RPM"},
+
+      // Negative tyres and ratios are taken as they are; a ladder that would never end
+      // is refused before anything is shown.
+      {"negative tyre width", "-test1", &MainFormLogic::TSWidthEdit, "-175", "",
+       {{"TSWidthEdit", "-175"}, {"TDiamEdit", "128.10"}, {"TCircEdit", "402.44"}},
+       Ends::Report, "", 23, "  1         1.91                12"},
+      {"negative rim", "-test1", &MainFormLogic::TSDiamEdit, "-14", "",
+       {{"TSDiamEdit", "-14"}, {"TDiamEdit", "-128.10"}, {"TCircEdit", "-402.44"}},
+       Ends::Warning, kLadderWarning, 0, ""},
+      {"negative diameter", "-test2", &MainFormLogic::TDiamEdit, "-600", "",
+       {{"TDiamEdit", "-600.00"}, {"TCircEdit", "-1884.96"}}, Ends::Warning, kLadderWarning,
+       0, ""},
+      {"negative circumference", "-test2", &MainFormLogic::TCircEdit, "-1", "",
+       {{"TCircEdit", "-1.00"}, {"TDiamEdit", "-0.32"}}, Ends::Warning, kLadderWarning, 0, ""},
+      {"negative 1st gear", "-test1", &MainFormLogic::GearEdit1, "-3.462", "",
+       {{"GearEdit1", "-3.462"}, {"CRatio1", "-12.636"}}, Ends::Report, "", 41,
+       "  1        -8.70               -57"},
+      {"negative final drive", "-test1", &MainFormLogic::FinalEdit, "-3.650", "",
+       {{"FinalEdit", "-3.650"},
+        {"CRatio1", "-12.636"},
+        {"CRatio2", "-7.117"},
+        {"CRatio3", "-5.084"},
+        {"CRatio4", "-3.873"},
+        {"CRatio5", "-3.205"}},
+       Ends::Warning, kLadderWarning, 0, ""},
+  };
+}
+
+TEST(HostileFieldText, EndsInAMessageOrTheDocumentedReport) {
+  for (const HostileCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    testing::RecordingView view;
+    MainFormLogic form(view);
+    FormCreate(form, {c.start}, "");
+    FieldTexts expected = AllTexts(form);
+    for (const auto& [name, text] : c.changed) {
+      ASSERT_TRUE(expected.count(name)) << name;
+      expected[name] = text;
+    }
+
+    NumericField& field = form.*c.field;
+    std::string fault;
+    try {
+      ASSERT_TRUE(field.UserEdit(c.text)) << "the keys can type every one of these texts";
+      field.Leave();
+    } catch (const UncheckedError& e) {
+      fault = e.what();
+    }
+    EXPECT_EQ(fault, c.fault);
+    EXPECT_EQ(AllTexts(form), expected);
+
+    fault.clear();
+    try {
+      form.CalcBtnClick();
+    } catch (const UncheckedError& e) {
+      fault = e.what();
+    }
+    // Calculate reads the fields and never changes them.
+    EXPECT_EQ(AllTexts(form), expected);
+    switch (c.ends) {
+      case Ends::Report:
+        EXPECT_EQ(fault, "");
+        EXPECT_TRUE(view.warnings.empty());
+        EXPECT_TRUE(form.SaveEnabled);
+        break;
+      case Ends::Warning:
+        EXPECT_EQ(fault, "");
+        EXPECT_EQ(view.warnings, std::vector<std::string>{c.message});
+        EXPECT_FALSE(form.SaveEnabled);
+        break;
+      case Ends::Fault:
+        EXPECT_EQ(fault, c.message);
+        EXPECT_TRUE(view.warnings.empty());
+        EXPECT_FALSE(form.SaveEnabled);
+        break;
+    }
+    EXPECT_EQ(form.ResultLines.size(), c.lines);
+    EXPECT_EQ(static_cast<std::size_t>(form.ResultLineCount), form.ResultLines.size());
+    EXPECT_EQ(view.shown, form.ResultLines);
+    if (!c.line.empty()) {
+      EXPECT_NE(std::find(form.ResultLines.begin(), form.ResultLines.end(), c.line),
+                form.ResultLines.end())
+          << c.line;
+    }
+  }
+}
+
+// A paste or an edit the keys could not type is refused whole, however long it is.
+TEST(HostileFieldText, RefusedLongTextChangesNothing) {
+  testing::RecordingView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, "");
+  const FieldTexts before = AllTexts(form);
+  const auto ratios = form.OverallRatios;
+  int changes = 0;
+  form.RevEdit.OnChange = [&] { ++changes; };
+
+  const std::string withLetter = kDigits100k + "e";
+  EXPECT_FALSE(form.RevEdit.UserEdit(withLetter));
+  Caret caret{2, 2, 0};
+  EXPECT_FALSE(form.RevEdit.Insert(withLetter, caret));
+  EXPECT_FALSE(form.RevEdit.Insert(kDigits100k + ".5", caret));
+  Caret gearCaret{0, 0, 5};
+  EXPECT_FALSE(form.GearEdit1.Insert(kDigits100k + "..", gearCaret));
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(AllTexts(form), before);
+  EXPECT_EQ(form.OverallRatios, ratios);
+
+  // Pasted digits are taken, and a limit beyond 64 bits then reads as no number.
+  EXPECT_TRUE(form.RevEdit.Insert(kDigits100k, caret));
+  EXPECT_EQ(form.RevEdit.Text(), "65" + kDigits100k + "00");
+  form.RevEdit.Leave();
+  EXPECT_EQ(form.RevEdit.Text(), "");
+}
+
+}  // namespace
+}  // namespace ratiokit

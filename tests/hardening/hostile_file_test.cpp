@@ -1,0 +1,217 @@
+// Hostile settings files and save targets: each ends in a clear message or the
+// documented behaviour, and no file is lost or damaged.
+//
+// Covered elsewhere and not repeated here: a folder in RatioKit.ini's place
+// (tests/settings/start_up_test.cpp, FormCreate.FolderInTheFilesPlaceReadsAsNoFile); binary
+// junk and 10 MB lines at start-up (FormCreate.FillsTheFieldsFromTheFileOrATestSet); random
+// binary, 10 MB lines and a 100 MB file through the INI operations, and a pipe in the file's
+// place (tests/settings/ini_file_test.cpp); a folder as the save target
+// (tests/export/save_report_test.cpp, tests/cli/report_command_test.cpp); a write cut short
+// by the file size limit (tests/settings/safe_write_test.cpp, start_up_test.cpp).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/arithmetic_fault.h"
+#include "calc/main_form_logic.h"
+#include "cli/report_command.h"
+#include "export/report_writer.h"
+#include "settings/start_up.h"
+#include "tests/settings/test_files.h"
+
+namespace ratiokit {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+std::string ThrownMessage(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const UncheckedError& e) {
+    return e.what();
+  }
+  return "(nothing thrown)";
+}
+
+// A form after a complete Calculate of the -test1 inputs; `limit` replaces the RPM limit.
+struct CalculatedForm {
+  explicit CalculatedForm(const char* limit = nullptr) {
+    FormCreate(form, {"-test1"}, "");
+    if (limit) {
+      form.RevEdit.UserEdit(limit);
+      form.RevEdit.Leave();
+    }
+    form.CalcBtnClick();
+  }
+  NullFormView view;
+  MainFormLogic form{view};
+};
+
+TEST(HostileSettingsFile, HundredMegabytesAreReadAndKeptAroundTheValues) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  std::string head = "[Main]\r\nMetric=0\r\n\r\n[Defaults]\r\n";
+  const std::string filler = "; a comment line of some length to fill the file up\r\n";
+  while (head.size() < 100 * 1024 * 1024) head += filler;
+  const std::string values =
+      "Final=3.620\r\nRevMax=8500\r\nMaxPower=\r\nTyreDiam=22.50\r\nGear1=2.580\r\n"
+      "Gear2=1.650\r\nGear3=1.230\r\nGear4=1.000\r\nGear5=0.882\r\nGear6=\r\n";
+  WriteWholeFile(path, head + values);
+
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {}, path);
+  EXPECT_FALSE(form.MetricUnits);
+  EXPECT_EQ(form.FinalEdit.Text(), "3.620");
+  EXPECT_EQ(form.RevEdit.Text(), "8500");
+  EXPECT_EQ(form.TDiamEdit.Text(), "22.50");
+  EXPECT_EQ(form.TCircEdit.Text(), "70.69");
+  EXPECT_EQ(form.GearEdit5.Text(), "0.882");
+  EXPECT_EQ(form.CalcBtnActive, true);
+
+  form.FinalEdit.UserEdit("3.9");
+  form.FinalEdit.Leave();
+  FormClose(form, path);
+  std::string expected = head + values;
+  expected.replace(head.size(), 11, "Final=3.900");
+  EXPECT_TRUE(ReadWholeFile(path) == expected) << "the 100 MB file was not kept around the value";
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+TEST(HostileSaveTarget, DanglingLinkIsFollowedOrRefusedAndStaysALink) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "reports");
+  std::filesystem::create_symlink("reports/new.txt", folder / "to-new.txt");
+  std::filesystem::create_symlink("missing/new.txt", folder / "to-missing.txt");
+  CalculatedForm calculated;
+
+  std::string reason;
+  ASSERT_TRUE(SaveReport(folder / "to-new.txt", calculated.form, reason)) << reason;
+  EXPECT_EQ(ReadWholeFile(folder / "reports/new.txt"), ReportFileBytes(calculated.form));
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "to-new.txt"), "reports/new.txt");
+
+  EXPECT_FALSE(SaveReport(folder / "to-missing.txt", calculated.form, reason));
+  EXPECT_EQ(reason, "No such file or directory");
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "to-missing.txt"), "missing/new.txt");
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+
+  // RatioKit.ini the same way: a close through a link into no folder is a refused write.
+  std::filesystem::create_symlink("missing/RatioKit.ini", folder / "RatioKit.ini");
+  EXPECT_EQ(ThrownMessage([&] { FormClose(calculated.form, folder / "RatioKit.ini"); }),
+            "Unable to write to " + (folder / "RatioKit.ini"));
+  EXPECT_EQ(folder.Names(),
+            (std::vector<std::string>{"RatioKit.ini", "reports", "to-missing.txt", "to-new.txt"}));
+}
+
+// A full disk: a small tmpfs in a mount namespace of this test's own, so that nothing
+// outside the process ever sees it. Needs root (CI runs as root); skipped otherwise.
+class FullDisk : public ::testing::Test {
+ protected:
+  void Mount(const std::string& options) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      GTEST_SKIP() << "no mount namespace here: " << std::strerror(errno);
+    if (mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0, options.c_str()) != 0)
+      GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) umount2(folder_.Path().c_str(), MNT_DETACH);
+  }
+
+  // Takes every free byte of the tmpfs with one file.
+  void Fill() {
+    const int fd = open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'f');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    const int error = errno;
+    close(fd);
+    ASSERT_EQ(error, ENOSPC);
+  }
+
+  std::string Path(const std::string& name) const { return folder_ / name; }
+  std::vector<std::string> Names() const { return folder_.Names(); }
+
+ private:
+  TempFolder folder_;
+  bool mounted_ = false;
+};
+
+constexpr const char* kOldReport = "an older report\r\n";
+
+TEST_F(FullDisk, SaveOverAReportIsRefusedAndTheOldOneKept) {
+  Mount("size=64k");
+  const std::string path = Path("report.txt");
+  WriteWholeFile(path, kOldReport);
+  Fill();
+  CalculatedForm calculated;
+  std::string reason;
+  EXPECT_FALSE(SaveReport(path, calculated.form, reason));
+  EXPECT_EQ(reason, "No space left on device");
+  EXPECT_EQ(ReadWholeFile(path), kOldReport);
+  EXPECT_FALSE(SaveReport(Path("new.txt"), calculated.form, reason));
+  EXPECT_EQ(reason, "No space left on device");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"filler", "report.txt"}));
+}
+
+// No inode is left for the temporary file either, so the target is written in place; that
+// runs out of space part way (the new report is longer than one page) and the old bytes
+// go back.
+TEST_F(FullDisk, SaveInPlaceRunningOutOfSpacePutsTheOldReportBack) {
+  Mount("size=64k,nr_inodes=3");
+  const std::string path = Path("report.txt");
+  WriteWholeFile(path, kOldReport);
+  Fill();
+  CalculatedForm calculated("100000");
+  ASSERT_GT(ReportFileBytes(calculated.form).size(), 4096u);
+  std::string reason;
+  EXPECT_FALSE(SaveReport(path, calculated.form, reason));
+  EXPECT_EQ(reason, "No space left on device");
+  EXPECT_EQ(ReadWholeFile(path), kOldReport);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"filler", "report.txt"}));
+}
+
+TEST_F(FullDisk, CloseIsARefusedWriteAndTheSettingsFileIsKept) {
+  Mount("size=64k");
+  const std::string path = Path("RatioKit.ini");
+  const std::string old = "[Main]\r\nMetric=0\r\n\r\n[Defaults]\r\nFinal=3.620\r\n";
+  WriteWholeFile(path, old);
+  Fill();
+  CalculatedForm calculated;
+  EXPECT_EQ(ThrownMessage([&] { FormClose(calculated.form, path); }),
+            "Unable to write to " + path);
+  EXPECT_EQ(ReadWholeFile(path), old);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"RatioKit.ini", "filler"}));
+}
+
+TEST_F(FullDisk, CommandPrintsTheReportAndSaysWhyItCouldNotSave) {
+  Mount("size=64k");
+  Fill();
+  const std::string path = Path("report.txt");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunReportCommand({"--test1", "--save", path}, out, err), kExitRefused);
+  CalculatedForm calculated;
+  std::string report;
+  for (const std::string& line : calculated.form.ResultLines) report += line + "\n";
+  EXPECT_EQ(out.str(), report);
+  EXPECT_EQ(err.str(), "ratiokit-report: cannot save " + path + ": No space left on device\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"filler"});
+}
+
+}  // namespace
+}  // namespace ratiokit
