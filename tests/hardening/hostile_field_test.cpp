@@ -30,8 +30,8 @@ struct HostileCase {
   const char* name;
   const char* start;  // the test data set typed over
   Member field;
-  std::string text;   // replaces the field's text; then the field is left
-  std::string fault;  // raised while typing or leaving; empty: none
+  std::string text;    // replaces the field's text; then the field is left
+  std::string fault;   // raised while typing or leaving; empty: none
   FieldTexts changed;  // every field whose text changed, with its text now
   Ends ends;
   std::string message;  // the warning or the fault of Calculate
@@ -46,6 +46,7 @@ const std::string kOneE400 = "1" + std::string(400, '0');
 std::vector<HostileCase> Cases() {
   const std::string test1Heading = "Gear   Km/h per 1000 RPM  Km/h @6500 RPM";
   const std::string emptyLimitHeading = "Gear   Km/h per 1000 RPM  Km/h @ RPM";
+  // clang-format off
   return {
       // Whole numbers beyond 64 bits are no numbers: the field empties on leaving, and
       // an empty RPM limit is the documented 0 / 0 of the first row.
@@ -135,6 +136,7 @@ std::vector<HostileCase> Cases() {
         {"CRatio5", "-3.205"}},
        Ends::Warning, kLadderWarning, 0, ""},
   };
+  // clang-format on
 }
 
 TEST(HostileFieldText, EndsInAMessageOrTheDocumentedReport) {

@@ -90,6 +90,35 @@ TEST(HostileSettingsFile, HundredMegabytesAreReadAndKeptAroundTheValues) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
 }
 
+// A stored number too small for the field's decimals is not zero, so it shows as zeros;
+// written back so, it reads as zero and the field starts empty (found by the settings fuzzer).
+TEST(HostileSettingsFile, ValuesTooSmallToShowComeBackEmptyAfterAClose) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  WriteWholeFile(path, "[Defaults]\r\nFinal=0.0000000013\r\nTyreDiam=0.001\r\nGear1=3.462\r\n");
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {}, path);
+  EXPECT_EQ(form.FinalEdit.Text(), "0.000");
+  EXPECT_EQ(form.TDiamEdit.Text(), "0.00");
+  EXPECT_EQ(form.CRatio1.Text(), "0.000");
+  // The diameter handler reads the diameter as shown, so no tyre is given.
+  EXPECT_EQ(form.TCircEdit.Text(), "");
+  EXPECT_EQ(form.TyreCircMM, 0);
+
+  FormClose(form, path);
+  EXPECT_EQ(ReadWholeFile(path),
+            "[Defaults]\r\nFinal=0.000\r\nTyreDiam=0.00\r\nGear1=3.462\r\nRevMax=\r\nMaxPower=\r\n"
+            "Gear2=\r\nGear3=\r\nGear4=\r\nGear5=\r\nGear6=\r\n\r\n[Main]\r\nMetric=1\r\n");
+  MainFormLogic again(view);
+  FormCreate(again, {}, path);
+  EXPECT_EQ(again.FinalEdit.Text(), "");
+  EXPECT_EQ(again.TDiamEdit.Text(), "");
+  EXPECT_EQ(again.TCircEdit.Text(), "");
+  EXPECT_EQ(again.GearEdit1.Text(), "3.462");
+  EXPECT_EQ(again.CRatio1.Text(), "");
+}
+
 TEST(HostileSaveTarget, DanglingLinkIsFollowedOrRefusedAndStaysALink) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "reports");
@@ -193,8 +222,7 @@ TEST_F(FullDisk, CloseIsARefusedWriteAndTheSettingsFileIsKept) {
   WriteWholeFile(path, old);
   Fill();
   CalculatedForm calculated;
-  EXPECT_EQ(ThrownMessage([&] { FormClose(calculated.form, path); }),
-            "Unable to write to " + path);
+  EXPECT_EQ(ThrownMessage([&] { FormClose(calculated.form, path); }), "Unable to write to " + path);
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(Names(), (std::vector<std::string>{"RatioKit.ini", "filler"}));
 }
