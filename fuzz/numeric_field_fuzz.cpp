@@ -15,8 +15,7 @@ namespace ratiokit {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const NumericField& field) {
-  std::fprintf(stderr, "numeric field rule broken: %s (text \"%s\")\n", what,
-               field.Text().c_str());
+  std::fprintf(stderr, "numeric field rule broken: %s (text \"%s\")\n", what, field.Text().c_str());
   std::abort();
 }
 
@@ -140,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const UncheckedError&) {
           Fail("writing back the stored number faults", field);
         }
-        if (isFloat && field.Text() != before && before == FormatFixed(value, field.DecimalPlaces()))
+        if (isFloat && field.Text() != before &&
+            before == FormatFixed(value, field.DecimalPlaces()))
           Fail("writing back the stored number changed the text", field);
         break;
       }

@@ -1,11 +1,11 @@
 // Any bytes as RatioKit.ini: start-up over them, then close into a second file.
 // What close wrote must read back as written, and a second start from it must give
 // the same inputs.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "calc/arithmetic_fault.h"
@@ -44,7 +44,8 @@ bool Start(MainFormLogic& form, const std::vector<std::string>& args, const std:
 void ExpectStored(const IniFile& ini, const char* section, const char* key,
                   const std::string& text) {
   const std::string stored = ini.ReadString(section, key);
-  if (stored != text) Fail(std::string(key) + " reads back as '" + stored + "', not '" + text + "'");
+  if (stored != text)
+    Fail(std::string(key) + " reads back as '" + stored + "', not '" + text + "'");
 }
 
 bool SizeGiven(MainFormLogic& form) {
@@ -136,8 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // duplicate key may be found again: then the tyre need not come back.
   const bool sizeBlank =
       form.TSWidthEdit.Empty() && form.TSAspectEdit.Empty() && form.TSDiamEdit.Empty();
-  const bool allKept =
-      ExpectSameInputs(form, again, !overCopy && (SizeGiven(form) || sizeBlank));
+  const bool allKept = ExpectSameInputs(form, again, !overCopy && (SizeGiven(form) || sizeBlank));
   if (!overCopy && allKept) {
     FormClose(again, third);
     if (fuzz::GetFile(third) != fuzz::GetFile(second)) Fail("a second close writes other bytes");
