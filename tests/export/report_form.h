@@ -8,6 +8,7 @@
 #include "calc/form_view.h"
 #include "calc/main_form_logic.h"
 #include "calc/numeric_field.h"
+#include "tests/calc/form_driver.h"
 
 namespace ratiokit::test {
 
@@ -19,15 +20,7 @@ class ReportForm {
   }
 
   // The inputs of the -test1 switch, in metric units.
-  void EnterTest1() {
-    Enter(form.FinalEdit, "3.650");
-    Enter(form.RevEdit, "6500");
-    Enter(form.TSWidthEdit, "175");
-    Enter(form.TSAspectEdit, "65");
-    Enter(form.TSDiamEdit, "14");
-    const char* gears[] = {"3.462", "1.950", "1.393", "1.061", "0.878"};
-    for (int n = 1; n <= 5; ++n) Enter(form.GearEdit(n), gears[n - 1]);
-  }
+  void EnterTest1() { testing::TypeTest1(form); }
 
   NullFormView view;
   MainFormLogic form{view};
