@@ -48,15 +48,9 @@ constexpr const char* kHelp =
     "saved; 2 usage error.\n";
 
 // Prints what Calculate shows: the report goes to stdout, the warning to stderr.
-class CommandView : public FormView {
+class CommandView : public NullFormView {
  public:
   void ShowWarning(const std::string& text) override { warnings.push_back(text); }
-  void ChartClear() override {}
-  void ChartAdd(double, const std::string&) override {}
-  void ResultsClear() override {}
-  void ResultsAppend(const std::string&) override {}
-  void ResultsCaretToStart() override {}
-  void EnableSaveAndPrint() override {}
   std::vector<std::string> warnings;
 };
 
