@@ -14,8 +14,7 @@ namespace ratiokit {
 
 class FirstFrameExit : public QObject {
  public:
-  explicit FirstFrameExit(std::chrono::steady_clock::time_point mainStart)
-      : mainStart_(mainStart) {
+  explicit FirstFrameExit(std::chrono::steady_clock::time_point mainStart) : mainStart_(mainStart) {
     if (qEnvironmentVariableIsSet("RATIOKIT_EXIT_AFTER_FIRST_FRAME"))
       QCoreApplication::instance()->installEventFilter(this);
   }

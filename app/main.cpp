@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/first_frame_exit.h"
 #include "app/form_seams.h"
 #include "app/main_form.h"
 #include "app/widgets/about_form.h"
-#include "app/first_frame_exit.h"
 
 int main(int argc, char** argv) {
   const auto mainStart = std::chrono::steady_clock::now();

@@ -16,7 +16,8 @@ namespace {
 class TypicalSettingsFile {
  public:
   TypicalSettingsFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ratiokit-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ratiokit-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
     folder_ = pattern;
     path_ = SettingsFilePath(folder_);
