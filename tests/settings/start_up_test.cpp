@@ -89,6 +89,13 @@ const FieldTexts kSizeImperial = {{"TSWidthEdit", "175"},
                                   {"TDiamEdit", "22.96"},
                                   {"TCircEdit", "72.13"}};
 
+// What -test2 shows in metric units, whatever the file holds.
+const FieldTexts kTest2Fields = {
+    {"FinalEdit", "3.620"}, {"RevEdit", "8500"},    {"TDiamEdit", "22.50"}, {"TCircEdit", "70.69"},
+    {"GearEdit1", "2.580"}, {"GearEdit2", "1.650"}, {"GearEdit3", "1.230"}, {"GearEdit4", "1.000"},
+    {"GearEdit5", "0.882"}, {"CRatio1", "9.340"},
+};
+
 struct StartCase {
   const char* name;
   std::optional<std::string> file;  // nullopt: no settings file
@@ -230,21 +237,7 @@ std::vector<StartCase> StartCases() {
        With(kStoredGears, kSizeImperial, {"MaxEdit"}),
        false,
        false},
-      {"-test2",
-       std::nullopt,
-       {"-test2"},
-       {{"FinalEdit", "3.620"},
-        {"RevEdit", "8500"},
-        {"TDiamEdit", "22.50"},
-        {"TCircEdit", "70.69"},
-        {"GearEdit1", "2.580"},
-        {"GearEdit2", "1.650"},
-        {"GearEdit3", "1.230"},
-        {"GearEdit4", "1.000"},
-        {"GearEdit5", "0.882"},
-        {"CRatio1", "9.340"}},
-       true,
-       false},
+      {"-test2", std::nullopt, {"-test2"}, kTest2Fields, true, false},
       {"-TEST1 is no switch",
        Stored("1", size),
        {"-TEST1"},
@@ -266,16 +259,7 @@ std::vector<StartCase> StartCases() {
       {"-test2 first, -test1 second",
        std::nullopt,
        {"-test2", "-test1"},
-       {{"FinalEdit", "3.620"},
-        {"RevEdit", "8500"},
-        {"TDiamEdit", "22.50"},
-        {"TCircEdit", "70.69"},
-        {"GearEdit1", "2.580"},
-        {"GearEdit2", "1.650"},
-        {"GearEdit3", "1.230"},
-        {"GearEdit4", "1.000"},
-        {"GearEdit5", "0.882"},
-        {"CRatio1", "9.340"}},
+       kTest2Fields,
        true,
        false},
   };
