@@ -35,7 +35,7 @@ TMainForm::TMainForm(FormSeams seams, QString iniPath, QWidget* parent)
       logic_(*this),
       saveName_(QStringLiteral("RatioKit")) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QString::fromStdString(logic_.Caption));
+  setWindowTitle(QString::fromStdString(logic_.Caption()));
   setWindowIcon(RatioKitIcon());
   // Set before any control exists, so that every label is sized in this font.
   setFont(WindowFont());
@@ -97,10 +97,10 @@ void TMainForm::FormCreate(const std::vector<std::string>& args) {
 }
 
 void TMainForm::SyncFromLogic() {
-  setWindowTitle(QString::fromStdString(logic_.Caption));
-  controls_.unitItems[logic_.UnitRadioGrpIndex == 0 ? 0 : 1]->setChecked(true);
+  setWindowTitle(QString::fromStdString(logic_.Caption()));
+  controls_.unitItems[static_cast<std::size_t>(logic_.UnitRadioGrpIndex())]->setChecked(true);
   SyncHints();
-  if (logic_.CalcBtnActive)
+  if (logic_.CalcBtnActive())
     controls_.calcBtn->setFocus(Qt::OtherFocusReason);
   else
     controls_.finalEdit->setFocus(Qt::OtherFocusReason);
@@ -133,7 +133,6 @@ void TMainForm::SaveBtnClick() {
 
 void TMainForm::PrnBtnClick() {
   QPrinter printer;
-  printer.setDocName(QString::fromLatin1(kPrintJobTitle));
   if (!seams_.print.Choose(this, printer)) return;
   PrintReport(printer, logic_);
 }
@@ -147,9 +146,7 @@ void TMainForm::AboutBtnClick() {
 void TMainForm::GearSetClick(const GearSet& entry) { ApplyGearSet(logic_, entry); }
 
 void TMainForm::UnitItemClick(int index) {
-  if (logic_.UnitRadioGrpIndex == index) return;
-  logic_.UnitRadioGrpIndex = index;
-  logic_.UnitRadioGrpChange();
+  logic_.PickUnitItem(index);
   SyncHints();
 }
 
@@ -188,6 +185,11 @@ void TMainForm::EnableSaveAndPrint() {
   controls_.prnBtn->setEnabled(true);
   menu_.saveItem->setEnabled(true);
   menu_.printItem->setEnabled(true);
+}
+
+void TMainForm::FieldTextChanged(FieldId id) {
+  // Fields change while the controls are still being built, before their widgets exist.
+  if (NumericEdit* edit = controls_.Edits()[static_cast<std::size_t>(id)]) edit->ShowModelText();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -30,8 +30,9 @@ class TMainForm : public QMainWindow, public FormView {
   TMainForm(FormSeams seams, QString iniPath, QWidget* parent = nullptr);
   ~TMainForm() override;
 
+  // The form logic behind the window, for its actions and queries.
   MainFormLogic& Logic() { return logic_; }
-  const MainFormControls& Controls() const { return controls_; }
+  const MainFormLogic& Logic() const { return logic_; }
   const MainMenu& Menu() const { return menu_; }
   QMenu* GearSetPopUp() const { return gearSetPopUp_; }
 
@@ -58,6 +59,7 @@ class TMainForm : public QMainWindow, public FormView {
   void ResultsAppend(const std::string& line) override;
   void ResultsCaretToStart() override;
   void EnableSaveAndPrint() override;
+  void FieldTextChanged(FieldId id) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -33,8 +33,8 @@ QRect InClient(int left, int top, int width, int height) {
   return InClient(QRect(left, top, width, height));
 }
 
-NumericEdit* AddEdit(QWidget& parent, NumericField& field, const QRect& place) {
-  auto* edit = new NumericEdit(field, &parent);
+NumericEdit* AddEdit(QWidget& parent, MainFormLogic& logic, FieldId id, const QRect& place) {
+  auto* edit = new NumericEdit(logic, id, &parent);
   edit->setGeometry(place);
   return edit;
 }
@@ -77,11 +77,11 @@ void BuildTyreGroup(MainFormControls& c, QWidget& client, MainFormLogic& logic) 
   c.tyreGroup->setObjectName(QStringLiteral("TyreGroup"));
   c.tyreGroup->setGeometry(InClient(10, 150, 151, 101));
   QWidget& g = *c.tyreGroup;
-  c.tsWidthEdit = AddEdit(g, logic.TSWidthEdit, {45, 12, 29, 21});
-  c.tsAspectEdit = AddEdit(g, logic.TSAspectEdit, {85, 12, 25, 21});
-  c.tsDiamEdit = AddEdit(g, logic.TSDiamEdit, {120, 12, 25, 21});
-  c.tDiamEdit = AddEdit(g, logic.TDiamEdit, {89, 43, 56, 21});
-  c.tCircEdit = AddEdit(g, logic.TCircEdit, {89, 72, 56, 21});
+  c.tsWidthEdit = AddEdit(g, logic, FieldId::TSWidthEdit, {45, 12, 29, 21});
+  c.tsAspectEdit = AddEdit(g, logic, FieldId::TSAspectEdit, {85, 12, 25, 21});
+  c.tsDiamEdit = AddEdit(g, logic, FieldId::TSDiamEdit, {120, 12, 25, 21});
+  c.tDiamEdit = AddEdit(g, logic, FieldId::TDiamEdit, {89, 43, 56, 21});
+  c.tCircEdit = AddEdit(g, logic, FieldId::TCircEdit, {89, 72, 56, 21});
   AddBuddyLabel(g, QStringLiteral("&Size:"), {14, 16}, c.tsWidthEdit, 43)
       ->setObjectName(QStringLiteral("Label10"));
   AddLabel(g, QStringLiteral("/"), {76, 16});
@@ -176,9 +176,9 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   c.copyrightLabel->setGeometry(
       InClient(160, 29, 146, std::max(13, c.copyrightLabel->heightForWidth(146))));
 
-  c.finalEdit = AddEdit(client, logic.FinalEdit, InClient(QRect({100, 79}, kEditSize)));
-  c.revEdit = AddEdit(client, logic.RevEdit, InClient(QRect({100, 104}, kEditSize)));
-  c.maxEdit = AddEdit(client, logic.MaxEdit, InClient(QRect({100, 129}, kEditSize)));
+  c.finalEdit = AddEdit(client, logic, FieldId::FinalEdit, InClient(QRect({100, 79}, kEditSize)));
+  c.revEdit = AddEdit(client, logic, FieldId::RevEdit, InClient(QRect({100, 104}, kEditSize)));
+  c.maxEdit = AddEdit(client, logic, FieldId::MaxEdit, InClient(QRect({100, 129}, kEditSize)));
   // Alt+F belongs to the File menu, so the caption only shows its letter.
   QLabel* label8 = AddLabel(client, QStringLiteral("<u>F</u>inal Gear Ratio:"),
                             InClient(15, 84, 0, 0).topLeft(), 97);
@@ -204,9 +204,9 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   for (int i = 0; i < 6; ++i) {
     const auto n = static_cast<std::size_t>(i);
     c.gearEdits[n] =
-        AddEdit(client, logic.GearEdit(i + 1), InClient(QRect({197, kGearTops[n]}, kEditSize)));
+        AddEdit(client, logic, GearEditId(i + 1), InClient(QRect({197, kGearTops[n]}, kEditSize)));
     c.cRatios[n] =
-        AddEdit(client, logic.CRatio(i + 1), InClient(QRect({262, kGearTops[n]}, kEditSize)));
+        AddEdit(client, logic, CRatioId(i + 1), InClient(QRect({262, kGearTops[n]}, kEditSize)));
     AddBuddyLabel(client, QString::fromLatin1(kGearCaptions[i]),
                   InClient(170, kGearTops[n] + 4, 0, 0).topLeft(), c.gearEdits[n], 195)
         ->setObjectName(QStringLiteral("Label%1").arg(i + 2));

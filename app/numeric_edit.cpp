@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "calc/main_form_logic.h"
+
 namespace ratiokit {
 
 namespace {
@@ -23,36 +25,35 @@ bool IsLeaving(Qt::FocusReason reason) {
 
 }  // namespace
 
-NumericEdit::NumericEdit(NumericField& model, QWidget* parent) : QLineEdit(parent), model_(&model) {
+NumericEdit::NumericEdit(MainFormLogic& logic, FieldId id, QWidget* parent)
+    : QLineEdit(parent), logic_(&logic), id_(id) {
+  const NumericField& model = Model();
   setObjectName(QString::fromStdString(model.Name()));
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setReadOnly(model.ReadOnly);
   if (model.ReadOnly) setFocusPolicy(Qt::ClickFocus);
   setToolTipDuration(3000);
-  model.OnDisplay = [this] { ShowModelText(); };
   ShowModelText();
   SyncHint();
 }
 
-NumericEdit::~NumericEdit() { Detach(); }
+NumericEdit::~NumericEdit() = default;
 
-void NumericEdit::Detach() {
-  if (model_ == nullptr) return;
-  model_->OnDisplay = nullptr;
-  model_ = nullptr;
-}
+const NumericField& NumericEdit::Model() const { return logic_->Field(id_); }
+
+void NumericEdit::Detach() { logic_ = nullptr; }
 
 void NumericEdit::Commit() {
-  if (model_ != nullptr) model_->Leave();
+  if (logic_ != nullptr) logic_->LeaveField(id_);
 }
 
 void NumericEdit::SyncHint() {
-  if (model_ != nullptr) setToolTip(QString::fromStdString(model_->Hint));
+  if (logic_ != nullptr) setToolTip(QString::fromStdString(Model().Hint));
 }
 
 void NumericEdit::ShowModelText() {
-  if (model_ == nullptr || showing_) return;
-  const QString shown = QString::fromStdString(model_->Text());
+  if (logic_ == nullptr || showing_) return;
+  const QString shown = QString::fromStdString(Model().Text());
   if (text() == shown) return;
   showing_ = true;
   if (isReadOnly()) {
@@ -89,7 +90,7 @@ void NumericEdit::ApplyCaret(const Caret& caret) {
 
 void NumericEdit::TypeKey(QChar key) {
   Caret caret = CurrentCaret();
-  if (key.unicode() > 0x7f || !model_->TypeChar(static_cast<char>(key.unicode()), caret)) {
+  if (key.unicode() > 0x7f || !logic_->TypeKey(id_, static_cast<char>(key.unicode()), caret)) {
     QApplication::beep();
     return;
   }
@@ -100,7 +101,7 @@ void NumericEdit::TypeKey(QChar key) {
 void NumericEdit::InsertThroughModel(const QString& inserted) {
   if (isReadOnly()) return;
   Caret caret = CurrentCaret();
-  if (!model_->Insert(inserted.toStdString(), caret)) {
+  if (!logic_->InsertIntoField(id_, inserted.toStdString(), caret)) {
     QApplication::beep();
     return;
   }
@@ -110,18 +111,18 @@ void NumericEdit::InsertThroughModel(const QString& inserted) {
 
 template <typename Edit>
 void NumericEdit::EditThroughModel(Edit edit) {
-  if (model_ == nullptr || isReadOnly()) {
+  if (logic_ == nullptr || isReadOnly()) {
     edit();
     return;
   }
   const int position = cursorPosition();
   edit();
   const QString edited = text();
-  if (model_ == nullptr || edited == QString::fromStdString(model_->Text())) return;
-  if (!model_->UserEdit(edited.toStdString())) {
+  if (logic_ == nullptr || edited == QString::fromStdString(Model().Text())) return;
+  if (!logic_->EditField(id_, edited.toStdString())) {
     QApplication::beep();
     showing_ = true;
-    setText(QString::fromStdString(model_->Text()));
+    setText(QString::fromStdString(Model().Text()));
     setCursorPosition(position);
     showing_ = false;
   }
@@ -133,7 +134,7 @@ bool NumericEdit::event(QEvent* e) {
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent* e) {
-  if (model_ == nullptr) {
+  if (logic_ == nullptr) {
     QLineEdit::keyPressEvent(e);
     return;
   }
@@ -155,7 +156,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (key == Qt::Key_N && mods == Qt::ControlModifier) {
-    if (!isReadOnly()) model_->Clear();
+    if (!isReadOnly()) logic_->ClearField(id_);
     e->accept();
     return;
   }
@@ -182,7 +183,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* e) {
 
 void NumericEdit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  if (model_ != nullptr && IsLeaving(e->reason())) model_->Leave();
+  if (logic_ != nullptr && IsLeaving(e->reason())) logic_->LeaveField(id_);
 }
 
 void NumericEdit::contextMenuEvent(QContextMenuEvent* e) {
@@ -204,7 +205,7 @@ void NumericEdit::OpenContextMenu(const QPoint& globalPos) {
 QMenu* NumericEdit::CreateEditMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("EditMenu"));
-  const bool editable = !isReadOnly() && model_ != nullptr;
+  const bool editable = !isReadOnly() && logic_ != nullptr;
   const bool selected = hasSelectedText();
   auto add = [menu](const QString& caption, QKeySequence::StandardKey key, bool enabled,
                     auto slot) {
@@ -240,7 +241,7 @@ void NumericEdit::mouseMoveEvent(QMouseEvent* e) {
 
 void NumericEdit::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
-      !isReadOnly() && model_ != nullptr) {
+      !isReadOnly() && logic_ != nullptr) {
     deselect();
     InsertThroughModel(QGuiApplication::clipboard()->text(QClipboard::Selection));
     e->accept();
@@ -250,7 +251,7 @@ void NumericEdit::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void NumericEdit::dropEvent(QDropEvent* e) {
-  if (e->source() == this || model_ == nullptr || isReadOnly()) {
+  if (e->source() == this || logic_ == nullptr || isReadOnly()) {
     EditThroughModel([&] { QLineEdit::dropEvent(e); });
     return;
   }

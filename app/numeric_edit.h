@@ -6,18 +6,23 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "calc/field_id.h"
 #include "calc/numeric_field.h"
 
 namespace ratiokit {
+
+class MainFormLogic;
 
 class NumericEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  NumericEdit(NumericField& model, QWidget* parent = nullptr);
+  // Views the field `id` of `logic`; every edit goes through the logic's field actions.
+  NumericEdit(MainFormLogic& logic, FieldId id, QWidget* parent = nullptr);
   ~NumericEdit() override;
 
-  NumericField& Model() { return *model_; }
+  FieldId Id() const { return id_; }
+  const NumericField& Model() const;
 
   // The gear fields show this menu instead of the edit menu.
   void SetGearSetMenu(QMenu* menu) { gearSetMenu_ = menu; }
@@ -28,6 +33,8 @@ class NumericEdit : public QLineEdit {
   // Stops viewing the model; called before the model goes away.
   void Detach();
   void SyncHint();
+  // Shows the model's text; the logic's view calls it whenever the text changed.
+  void ShowModelText();
 
  protected:
   bool event(QEvent* event) override;
@@ -40,7 +47,6 @@ class NumericEdit : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  void ShowModelText();
   Caret CurrentCaret() const;
   void ApplyCaret(const Caret& caret);
   void TypeKey(QChar key);
@@ -52,7 +58,8 @@ class NumericEdit : public QLineEdit {
   QMenu* CreateEditMenu();
   void OpenContextMenu(const QPoint& globalPos);
 
-  NumericField* model_;
+  MainFormLogic* logic_;
+  FieldId id_;
   QPointer<QMenu> gearSetMenu_;
   bool showing_ = false;
 };

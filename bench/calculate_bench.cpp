@@ -10,15 +10,10 @@
 namespace ratiokit {
 namespace {
 
-void Enter(NumericField& field, const char* text) {
-  field.UserEdit(text);
-  field.Leave();
-}
-
 // The rows of the road-speed ladder in the report now shown: the lines between its
 // four heading lines and the blank line that ends it.
 int LadderRows(const MainFormLogic& form) {
-  const std::vector<std::string>& lines = form.ResultLines;
+  const std::vector<std::string>& lines = form.ResultLines();
   const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
     return line.rfind("Km/h ", 0) == 0 || line.rfind(" Mph ", 0) == 0;
   });
@@ -35,9 +30,9 @@ void BM_CalculateTest1(benchmark::State& state) {
   if (LadderRows(form) != 22) state.SkipWithError("-test1 did not give its 22-row ladder");
   for (auto _ : state) {
     form.CalcBtnClick();
-    benchmark::DoNotOptimize(form.ResultLineCount);
+    benchmark::DoNotOptimize(form.ResultLineCount());
   }
-  state.counters["lines"] = form.ResultLineCount;
+  state.counters["lines"] = form.ResultLineCount();
 }
 BENCHMARK(BM_CalculateTest1);
 
@@ -48,19 +43,19 @@ void BM_CalculateLongestLadder(benchmark::State& state) {
   NullFormView view;
   MainFormLogic form(view);
   FormCreate(form, {"-test1"}, "");
-  Enter(form.GearEdit6, "0.750");
-  Enter(form.MaxEdit, "5500");
+  form.EnterField(GearEditId(6), "0.750");
+  form.EnterField(FieldId::MaxEdit, "5500");
   // The 6th gear turns about 24.906 RPM per km/h: 248,814 at 9,990 km/h and 249,063
   // at 10,000 km/h, so this limit keeps 999 speeds and ends the ladder at the 1000th.
-  Enter(form.RevEdit, "249000");
+  form.EnterField(FieldId::RevEdit, "249000");
   form.CalcBtnClick();
-  if (form.GearCount != 6 || LadderRows(form) != kLadderMaxSpeeds - 1)
+  if (form.GearCount() != 6 || LadderRows(form) != kLadderMaxSpeeds - 1)
     state.SkipWithError("the ladder is not the longest the check allows");
   for (auto _ : state) {
     form.CalcBtnClick();
-    benchmark::DoNotOptimize(form.ResultLineCount);
+    benchmark::DoNotOptimize(form.ResultLineCount());
   }
-  state.counters["lines"] = form.ResultLineCount;
+  state.counters["lines"] = form.ResultLineCount();
 }
 BENCHMARK(BM_CalculateLongestLadder);
 

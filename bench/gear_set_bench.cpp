@@ -20,7 +20,7 @@ void BM_ApplyGearSet(benchmark::State& state) {
   FormCreate(form, {"-test1"}, "");
   for (const GearSet& entry : catalogue) {
     ApplyGearSet(form, entry);
-    if (form.GearSetName != entry.name || form.GearEdit1.Text() != entry.ratios[0]) {
+    if (form.GearSetName() != entry.name || form.GearEdit(1).Text() != entry.ratios[0]) {
       state.SkipWithError("a pick did not set its gear set");
       break;
     }
@@ -28,7 +28,7 @@ void BM_ApplyGearSet(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     ApplyGearSet(form, catalogue[next]);
-    benchmark::DoNotOptimize(form.OverallRatios);
+    benchmark::DoNotOptimize(form.OverallRatios());
     if (++next == catalogue.size()) next = 0;
   }
   state.counters["entries"] = static_cast<double>(catalogue.size());

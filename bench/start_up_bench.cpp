@@ -24,7 +24,7 @@ class TypicalSettingsFile {
     NullFormView view;
     MainFormLogic form(view);
     FormCreate(form, {"-test1"}, "");
-    form.MaxEdit.SetText("5500");
+    form.EnterField(FieldId::MaxEdit, "5500");
     FormClose(form, path_);
   }
   ~TypicalSettingsFile() {
@@ -46,14 +46,15 @@ void BM_FormCreateFromSettingsFile(benchmark::State& state) {
     NullFormView view;
     MainFormLogic form(view);
     FormCreate(form, {}, file.Path());
-    if (form.GearEdit5.Text() != "0.878" || form.MaxEdit.Text() != "5500" || !form.CalcBtnActive)
+    if (form.GearEdit(5).Text() != "0.878" || form.MaxEdit().Text() != "5500" ||
+        !form.CalcBtnActive())
       state.SkipWithError("the settings file was not read back");
   }
   for (auto _ : state) {
     NullFormView view;
     MainFormLogic form(view);
     FormCreate(form, {}, file.Path());
-    benchmark::DoNotOptimize(form.OverallRatios);
+    benchmark::DoNotOptimize(form.OverallRatios());
   }
 }
 BENCHMARK(BM_FormCreateFromSettingsFile);

@@ -27,40 +27,39 @@ bool GearSpeedTableFaults(const ReportInputs& in) {
 void MainFormLogic::CalcBtnClick() {
   view_.ChartClear();
   view_.ResultsClear();
-  ResultLines.clear();
-  ResultLineCount = 0;
-  GearCount = 0;
+  resultLines_.clear();
+  gearCount_ = 0;
 
   // An empty final drive would leave the gear handlers' old products in force.
-  if (GearEdit1.Empty() || TyreCircMM == 0 || FinalEdit.Empty()) {
+  if (GearEdit(1).Empty() || tyreCircMM_ == 0 || FinalEdit().Empty()) {
     view_.ShowWarning(kMissingDataWarning);
     return;
   }
   // The RPM figures are read through their low 32 bits: refuse what would be cut.
-  if (!Fits32(RevEdit.AsInt64()) || (!MaxEdit.Empty() && !Fits32(MaxEdit.AsInt64()))) {
+  if (!Fits32(RevEdit().AsInt64()) || (!MaxEdit().Empty() && !Fits32(MaxEdit().AsInt64()))) {
     view_.ShowWarning(kRpmRangeWarning);
     return;
   }
 
   int count = 1;
-  while (count < 6 && GearRatios[static_cast<std::size_t>(count)] != 0) ++count;
-  GearCount = count;
+  while (count < 6 && gearRatios_[static_cast<std::size_t>(count)] != 0) ++count;
+  gearCount_ = count;
 
   ReportInputs in;
-  in.limit = RevEdit.AsInteger();
-  in.hasPeak = !MaxEdit.Empty();
-  in.peak = in.hasPeak ? MaxEdit.AsInteger() : 0;
-  in.limitText = RevEdit.Text();
-  in.peakText = MaxEdit.Text();
-  in.overallRatios = OverallRatios;
-  in.gearCount = GearCount;
-  in.metric = MetricUnits;
-  in.circumferenceKm = ToReal8(static_cast<long double>(TyreCircMM) / 1000 / 1000);
+  in.limit = RevEdit().AsInteger();
+  in.hasPeak = !MaxEdit().Empty();
+  in.peak = in.hasPeak ? MaxEdit().AsInteger() : 0;
+  in.limitText = RevEdit().Text();
+  in.peakText = MaxEdit().Text();
+  in.overallRatios = overallRatios_;
+  in.gearCount = gearCount_;
+  in.metric = metricUnits_;
+  in.circumferenceKm = ToReal8(static_cast<long double>(tyreCircMM_) / 1000 / 1000);
 
   // A ladder that never ends must be refused before anything is shown; the gear
   // speed table's own faults still happen where they belong.
   if (!GearSpeedTableFaults(in) && !RoadSpeedLadderEnds(in, kLadderMaxSpeeds)) {
-    GearCount = 0;
+    gearCount_ = 0;
     view_.ShowWarning(kLadderWarning);
     return;
   }
@@ -76,7 +75,7 @@ void MainFormLogic::CalcBtnClick() {
   WriteRpmDropTable(in, add);
 
   view_.ResultsCaretToStart();
-  SaveEnabled = true;
+  saveEnabled_ = true;
   view_.EnableSaveAndPrint();
 }
 

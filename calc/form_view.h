@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "calc/field_id.h"
+
 namespace ratiokit {
 
 class FormView {
@@ -19,6 +21,8 @@ class FormView {
   virtual void ResultsCaretToStart() = 0;
   // Save and Print (buttons and menu items) become available for the rest of the run.
   virtual void EnableSaveAndPrint() = 0;
+  // A field's text changed, before its change handler runs; the window shows the new text.
+  virtual void FieldTextChanged(FieldId) {}
 };
 
 // A view that shows nothing, for callers that only want the state.

@@ -1,83 +1,136 @@
 #include "calc/main_form_logic.h"
 
 #include "calc/arithmetic_fault.h"
+#include "ratiokit_version.h"
 
 namespace ratiokit {
+namespace {
 
-MainFormLogic::MainFormLogic(FormView& view)
-    : FinalEdit("FinalEdit", FieldKind::Float, 3),
-      RevEdit("RevEdit", FieldKind::Integer),
-      MaxEdit("MaxEdit", FieldKind::Integer),
-      TSWidthEdit("TSWidthEdit", FieldKind::Integer),
-      TSAspectEdit("TSAspectEdit", FieldKind::Integer),
-      TSDiamEdit("TSDiamEdit", FieldKind::Integer),
-      TDiamEdit("TDiamEdit", FieldKind::Float, 2),
-      TCircEdit("TCircEdit", FieldKind::Float, 2),
-      GearEdit1("GearEdit1", FieldKind::Float, 3),
-      GearEdit2("GearEdit2", FieldKind::Float, 3),
-      GearEdit3("GearEdit3", FieldKind::Float, 3),
-      GearEdit4("GearEdit4", FieldKind::Float, 3),
-      GearEdit5("GearEdit5", FieldKind::Float, 3),
-      GearEdit6("GearEdit6", FieldKind::Float, 3),
-      CRatio1("CRatio1", FieldKind::Float, 3),
-      CRatio2("CRatio2", FieldKind::Float, 3),
-      CRatio3("CRatio3", FieldKind::Float, 3),
-      CRatio4("CRatio4", FieldKind::Float, 3),
-      CRatio5("CRatio5", FieldKind::Float, 3),
-      CRatio6("CRatio6", FieldKind::Float, 3),
-      view_(view) {
-  FinalEdit.Hint = "Enter differential gear ratio.";
-  RevEdit.Hint = "Enter maximum RPM (red line) of engine.";
-  MaxEdit.Hint = "Enter RPM of peak power (if known). Leave empty if unknown.";
-  TSWidthEdit.Hint = "Enter tyre width (e.g. the 175 portion of tyre size 175/65 x 14).";
-  TSAspectEdit.Hint = "Enter tyre aspect ratio (e.g. the 65 portion of tyre size 175/65 x 14).";
-  TSDiamEdit.Hint = "Enter wheel diameter (e.g. the 14 portion of tyre size 175/65 x 14).";
-  TDiamEdit.Hint = "Tyre overall diameter (millimetres).";
-  TCircEdit.Hint = "Tyre overall circumference (millimetres).";
-  static const char* const kOrdinals[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+constexpr const char* kOrdinals[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+
+std::array<NumericField, kFieldCount> MakeFields() {
+  const auto f = [](const char* name) { return NumericField(name, FieldKind::Float, 3); };
+  const auto i = [](const char* name) { return NumericField(name, FieldKind::Integer); };
+  return {f("FinalEdit"),
+          i("RevEdit"),
+          i("MaxEdit"),
+          i("TSWidthEdit"),
+          i("TSAspectEdit"),
+          i("TSDiamEdit"),
+          NumericField("TDiamEdit", FieldKind::Float, 2),
+          NumericField("TCircEdit", FieldKind::Float, 2),
+          f("GearEdit1"),
+          f("GearEdit2"),
+          f("GearEdit3"),
+          f("GearEdit4"),
+          f("GearEdit5"),
+          f("GearEdit6"),
+          f("CRatio1"),
+          f("CRatio2"),
+          f("CRatio3"),
+          f("CRatio4"),
+          f("CRatio5"),
+          f("CRatio6")};
+}
+
+}  // namespace
+
+MainFormLogic::MainFormLogic(FormView& view) : view_(view), fields_(MakeFields()) {
+  Edit(FieldId::FinalEdit).Hint = "Enter differential gear ratio.";
+  Edit(FieldId::RevEdit).Hint = "Enter maximum RPM (red line) of engine.";
+  Edit(FieldId::MaxEdit).Hint = "Enter RPM of peak power (if known). Leave empty if unknown.";
+  Edit(FieldId::TSWidthEdit).Hint =
+      "Enter tyre width (e.g. the 175 portion of tyre size 175/65 x 14).";
+  Edit(FieldId::TSAspectEdit).Hint =
+      "Enter tyre aspect ratio (e.g. the 65 portion of tyre size 175/65 x 14).";
+  Edit(FieldId::TSDiamEdit).Hint =
+      "Enter wheel diameter (e.g. the 14 portion of tyre size 175/65 x 14).";
+  Edit(FieldId::TDiamEdit).Hint = "Tyre overall diameter (millimetres).";
+  Edit(FieldId::TCircEdit).Hint = "Tyre overall circumference (millimetres).";
   for (int n = 1; n <= 6; ++n) {
     const std::string ordinal = kOrdinals[n - 1];
-    GearEdit(n).Hint = "Enter " + ordinal + " gear ratio or right mouse click to choose " +
-                       (n == 4 ? "a " : "") + "gear set from predefined list.";
-    GearEdit(n).OnChange = [this, n] { GearEditChange(n); };
-    CRatio(n).ReadOnly = true;
-    CRatio(n).Hint = "Calculated overall ratio (Gear Ratio x Final Gear Ratio). (Read Only)";
+    NumericField& gear = Edit(GearEditId(n));
+    gear.Hint = "Enter " + ordinal + " gear ratio or right mouse click to choose " +
+                (n == 4 ? "a " : "") + "gear set from predefined list.";
+    gear.OnChange = [this, n] { GearEditChange(n); };
+    NumericField& overall = Edit(CRatioId(n));
+    overall.ReadOnly = true;
+    overall.Hint = "Calculated overall ratio (Gear Ratio x Final Gear Ratio). (Read Only)";
   }
-  FinalEdit.OnExit = [this] { FinalEditExit(); };
-  TSWidthEdit.OnExit = [this] { TSDiamEditExit(); };
-  TSAspectEdit.OnExit = [this] { TSDiamEditExit(); };
-  TSDiamEdit.OnExit = [this] { TSDiamEditExit(); };
-  TDiamEdit.OnExit = [this] { TDiamEditExit(); };
-  TCircEdit.OnExit = [this] { TCircEditExit(); };
+  Edit(FieldId::FinalEdit).OnExit = [this] { FinalEditExit(); };
+  Edit(FieldId::TSWidthEdit).OnExit = [this] { TSDiamEditExit(); };
+  Edit(FieldId::TSAspectEdit).OnExit = [this] { TSDiamEditExit(); };
+  Edit(FieldId::TSDiamEdit).OnExit = [this] { TSDiamEditExit(); };
+  Edit(FieldId::TDiamEdit).OnExit = [this] { TDiamEditExit(); };
+  Edit(FieldId::TCircEdit).OnExit = [this] { TCircEditExit(); };
+  for (const FieldId id : AllFields())
+    Edit(id).OnDisplay = [this, id] { view_.FieldTextChanged(id); };
 }
 
-NumericField& MainFormLogic::GearEdit(int n) {
-  NumericField* const fields[6] = {&GearEdit1, &GearEdit2, &GearEdit3,
-                                   &GearEdit4, &GearEdit5, &GearEdit6};
-  return *fields[(n - 1) % 6];
+bool MainFormLogic::EnterField(FieldId id, std::string_view text) {
+  const bool accepted = Edit(id).UserEdit(text);
+  Edit(id).Leave();
+  return accepted;
 }
 
-NumericField& MainFormLogic::CRatio(int n) {
-  NumericField* const fields[6] = {&CRatio1, &CRatio2, &CRatio3, &CRatio4, &CRatio5, &CRatio6};
-  return *fields[(n - 1) % 6];
+bool MainFormLogic::EditField(FieldId id, std::string_view newText) {
+  return Edit(id).UserEdit(newText);
 }
 
-std::vector<NumericField*> MainFormLogic::Fields() {
-  return {&FinalEdit, &RevEdit,   &MaxEdit,   &TSWidthEdit, &TSAspectEdit, &TSDiamEdit, &TDiamEdit,
-          &TCircEdit, &GearEdit1, &GearEdit2, &GearEdit3,   &GearEdit4,    &GearEdit5,  &GearEdit6,
-          &CRatio1,   &CRatio2,   &CRatio3,   &CRatio4,     &CRatio5,      &CRatio6};
+bool MainFormLogic::TypeKey(FieldId id, char key, Caret& caret) {
+  return Edit(id).TypeChar(key, caret);
+}
+
+bool MainFormLogic::InsertIntoField(FieldId id, std::string_view inserted, Caret& caret) {
+  return Edit(id).Insert(inserted, caret);
+}
+
+void MainFormLogic::ClearField(FieldId id) { Edit(id).Clear(); }
+
+void MainFormLogic::LeaveField(FieldId id) { Edit(id).Leave(); }
+
+void MainFormLogic::PickUnitItem(int index) {
+  if (index == UnitRadioGrpIndex()) return;
+  metricUnits_ = index == kMetricItem;
+  UnitRadioGrpChange();
+}
+
+void MainFormLogic::PickGearSet(std::string_view name,
+                                const std::array<std::string_view, 6>& ratios) {
+  gearSetName_ = std::string(name);
+  for (int n = 1; n <= 6; ++n) Edit(GearEditId(n)).SetText(ratios[static_cast<std::size_t>(n - 1)]);
+}
+
+void MainFormLogic::BeginStartUp() {
+  gearRatios_.fill(0);
+  overallRatios_.fill(0);
+  resultLines_.clear();
+  gearSetName_ = kManualGearSetName;
+  caption_ = std::string("RatioKit  v") + kVersion;
+}
+
+void MainFormLogic::LoadField(FieldId id, std::string_view text) { Edit(id).SetText(text); }
+
+void MainFormLogic::FinishLoading(bool fromSettingsFile) {
+  FinalEditExit();
+  if (fromSettingsFile) calcBtnActive_ = !GearEdit(1).Empty();
+}
+
+void MainFormLogic::LoadUnitChoice(bool metric) {
+  metricUnits_ = metric;
+  UnitRadioGrpChange();
 }
 
 void MainFormLogic::GearEditChange(int n) {
   // Without a final drive there is nothing to multiply by: keep what is stored.
-  if (FinalEdit.Empty()) return;
+  if (FinalEdit().Empty()) return;
   const long double gear = GearEdit(n).AsFloat();
   // Both entries of a gear are written together, or neither is.
   const double ratio = ToReal8(gear);
-  const double overall = ToReal8(gear * FinalEdit.AsFloat());
-  GearRatios[static_cast<std::size_t>(n - 1)] = ratio;
-  OverallRatios[static_cast<std::size_t>(n - 1)] = overall;
-  CRatio(n).SetAsFloat(overall);
+  const double overall = ToReal8(gear * FinalEdit().AsFloat());
+  gearRatios_[static_cast<std::size_t>(n - 1)] = ratio;
+  overallRatios_[static_cast<std::size_t>(n - 1)] = overall;
+  Edit(CRatioId(n)).SetAsFloat(overall);
 }
 
 void MainFormLogic::FinalEditExit() {
@@ -85,8 +138,7 @@ void MainFormLogic::FinalEditExit() {
 }
 
 void MainFormLogic::AddResultLine(const std::string& text) {
-  ResultLines.push_back(text);
-  ++ResultLineCount;
+  resultLines_.push_back(text);
   view_.ResultsAppend(text);
 }
 

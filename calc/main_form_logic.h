@@ -1,16 +1,20 @@
-// RatioKit's main window without any GUI. Data flows one way: the fields' change
-// and exit handlers keep the calculation state in step with what the user typed
+// RatioKit's main window without any GUI. Data flows one way: the user's actions
+// (entering a field, picking a unit or a gear set, Calculate) run the fields' change
+// and exit handlers, which keep the calculation state in step with what was typed
 // (overall ratios, tyre circumference, units); Calculate reads only that state and
-// the few field texts it names, and writes report lines through AddResultLine and
-// bars through the view. The Qt window (app/) and ratiokit-report (cli/) drive
-// this one class, so the two can never disagree.
+// the few field texts it names, and writes report lines and bars through the view.
+// The state is private: the Qt window (app/), ratiokit-report (cli/), bench, fuzz
+// and the tests all drive this class through the actions and read it through the
+// const queries below, so the window and the command can never disagree.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/field_id.h"
 #include "calc/form_view.h"
 #include "calc/numeric_field.h"
 
@@ -27,74 +31,117 @@ inline constexpr const char* kLadderWarning =
     "drive, the tyre and the RPM limit";
 inline constexpr int kLadderMaxSpeeds = 1000;
 
+// The unit radio group's items: 0 "&Metric", 1 "&Imperial".
+inline constexpr int kMetricItem = 0;
+inline constexpr int kImperialItem = 1;
+
 class MainFormLogic {
  public:
   explicit MainFormLogic(FormView& view);
   MainFormLogic(const MainFormLogic&) = delete;
   MainFormLogic& operator=(const MainFormLogic&) = delete;
 
-  // The input fields, named as the window's controls.
-  NumericField FinalEdit;
-  NumericField RevEdit;
-  NumericField MaxEdit;
-  NumericField TSWidthEdit;
-  NumericField TSAspectEdit;
-  NumericField TSDiamEdit;
-  NumericField TDiamEdit;
-  NumericField TCircEdit;
-  NumericField GearEdit1, GearEdit2, GearEdit3, GearEdit4, GearEdit5, GearEdit6;
-  NumericField CRatio1, CRatio2, CRatio3, CRatio4, CRatio5, CRatio6;
+  // The user's actions.
 
+  // The focus moves into the field, its text is replaced by `text` (the change handler
+  // runs), and the focus moves on (format, then the exit handler). False when the field
+  // refused the text; it is left all the same.
+  bool EnterField(FieldId id, std::string_view text);
+  // An edit while the focus stays (Backspace, Delete, undo, cut, drop): see
+  // NumericField::UserEdit.
+  bool EditField(FieldId id, std::string_view newText);
+  // A key typed or text pasted at the caret: see NumericField::TypeChar and Insert.
+  bool TypeKey(FieldId id, char key, Caret& caret);
+  bool InsertIntoField(FieldId id, std::string_view inserted, Caret& caret);
+  // Ctrl+N empties the field.
+  void ClearField(FieldId id);
+  // The focus leaves the field for another control: format, then the exit handler.
+  void LeaveField(FieldId id);
+
+  // A user's pick of a unit item; picking the selected one changes nothing.
+  void PickUnitItem(int index);
+  // A catalogue pick: names the gear set, then sets GearEdit1..GearEdit6 in gear order,
+  // each gear's change handler running before the next field is set.
+  void PickGearSet(std::string_view name, const std::array<std::string_view, 6>& ratios);
+  void CalcBtnClick();
+
+  // Start-up steps, in the order the creation handler takes them.
+
+  // The state as the window is created: no ratios, no report, the manual gear set,
+  // the caption with the version.
+  void BeginStartUp();
+  // The program sets a field's text (parsed and formatted at once; the change handler runs).
+  void LoadField(FieldId id, std::string_view text);
+  // The final drive's exit handler for the loaded texts; after loading from the settings
+  // file the Calculate button takes the first focus when a 1st gear was loaded.
+  void FinishLoading(bool fromSettingsFile);
+  // The stored unit choice, applied through the unit handler whatever was selected.
+  void LoadUnitChoice(bool metric);
+
+  // Queries.
+
+  const NumericField& Field(FieldId id) const { return fields_[static_cast<std::size_t>(id)]; }
+  const NumericField& FinalEdit() const { return Field(FieldId::FinalEdit); }
+  const NumericField& RevEdit() const { return Field(FieldId::RevEdit); }
+  const NumericField& MaxEdit() const { return Field(FieldId::MaxEdit); }
+  const NumericField& TSWidthEdit() const { return Field(FieldId::TSWidthEdit); }
+  const NumericField& TSAspectEdit() const { return Field(FieldId::TSAspectEdit); }
+  const NumericField& TSDiamEdit() const { return Field(FieldId::TSDiamEdit); }
+  const NumericField& TDiamEdit() const { return Field(FieldId::TDiamEdit); }
+  const NumericField& TCircEdit() const { return Field(FieldId::TCircEdit); }
   // Gear fields and overall-ratio fields by gear number 1 to 6.
-  NumericField& GearEdit(int n);
-  NumericField& CRatio(int n);
-  // All twenty fields in tab order, then the six overall-ratio fields.
-  std::vector<NumericField*> Fields();
+  const NumericField& GearEdit(int n) const { return Field(GearEditId(n)); }
+  const NumericField& CRatio(int n) const { return Field(CRatioId(n)); }
 
   // The calculation state; index 0 is the 1st gear.
-  std::array<double, 6> GearRatios{};
-  std::array<double, 6> OverallRatios{};
-  double TyreCircMM = 0;
-  double TyreCircIn = 0;
-  bool MetricUnits = true;
-  std::string GearSetName = kManualGearSetName;
-  std::int32_t GearCount = 0;
-  std::int32_t ResultLineCount = 0;
+  const std::array<double, 6>& GearRatios() const { return gearRatios_; }
+  const std::array<double, 6>& OverallRatios() const { return overallRatios_; }
+  double TyreCircMM() const { return tyreCircMM_; }
+  double TyreCircIn() const { return tyreCircIn_; }
+  bool MetricUnits() const { return metricUnits_; }
+  // The selected unit item: the same fact as MetricUnits.
+  int UnitRadioGrpIndex() const { return metricUnits_ ? kMetricItem : kImperialItem; }
+  const std::string& GearSetName() const { return gearSetName_; }
+  // The gears of the last Calculate that got past its checks (0 to 6).
+  int GearCount() const { return gearCount_; }
 
   // The report now in the results view, one entry per line.
-  std::vector<std::string> ResultLines;
+  const std::vector<std::string>& ResultLines() const { return resultLines_; }
+  int ResultLineCount() const { return static_cast<int>(resultLines_.size()); }
 
-  // The unit radio group: 0 "&Metric", 1 "&Imperial". Setting it from the program
-  // raises no change event; the window calls UnitRadioGrpChange after a user's pick.
-  int UnitRadioGrpIndex = 0;
-  std::string Caption = "RatioKit";
-  bool SaveEnabled = false;
-  // Set by start-up when the Calculate button is to have the focus at first show.
-  bool CalcBtnActive = false;
+  const std::string& Caption() const { return caption_; }
+  // Save and Print (buttons and menu items) stay available once a Calculate completed.
+  bool SaveEnabled() const { return saveEnabled_; }
+  // True when start-up wants the Calculate button to have the focus at first show.
+  bool CalcBtnActive() const { return calcBtnActive_; }
 
-  // Handlers.
+ private:
+  NumericField& Edit(FieldId id) { return fields_[static_cast<std::size_t>(id)]; }
+
+  // Handlers, named as the window's.
   void GearEditChange(int n);
-  void GearEdit1Change() { GearEditChange(1); }
-  void GearEdit2Change() { GearEditChange(2); }
-  void GearEdit3Change() { GearEditChange(3); }
-  void GearEdit4Change() { GearEditChange(4); }
-  void GearEdit5Change() { GearEditChange(5); }
-  void GearEdit6Change() { GearEditChange(6); }
   void FinalEditExit();
   void TSDiamEditExit();
   void TDiamEditExit();
   void TCircEditExit();
   void UnitRadioGrpChange();
-  void CalcBtnClick();
   void AddResultLine(const std::string& text);
-
-  FormView& View() { return view_; }
-
- private:
   // Sets both circumferences from one given in the current unit.
   void SetTyreStateFrom(double circumference);
 
   FormView& view_;
+  std::array<NumericField, kFieldCount> fields_;
+  std::array<double, 6> gearRatios_{};
+  std::array<double, 6> overallRatios_{};
+  double tyreCircMM_ = 0;
+  double tyreCircIn_ = 0;
+  bool metricUnits_ = true;
+  std::string gearSetName_ = kManualGearSetName;
+  std::int32_t gearCount_ = 0;
+  std::vector<std::string> resultLines_;
+  std::string caption_ = "RatioKit";
+  bool saveEnabled_ = false;
+  bool calcBtnActive_ = false;
 };
 
 }  // namespace ratiokit

@@ -26,7 +26,7 @@ std::string NumericField::FormatStored() const {
   return storedInt_ == 0 ? "" : IntToText(storedInt_);
 }
 
-void NumericField::ParseIntoStored() {
+void NumericField::ParseIntoStored() const {
   if (kind_ == FieldKind::Float)
     storedFloat_ = ParseDecimal(text_).value_or(0);
   else
@@ -39,7 +39,7 @@ void NumericField::SetText(std::string_view text) {
   ChangeText(FormatStored());
 }
 
-long double NumericField::AsFloat() {
+long double NumericField::AsFloat() const {
   if (kind_ == FieldKind::Integer) return static_cast<long double>(AsInt64());
   // The stored number keeps digits the display drops while the text is unchanged.
   if (text_ != FormatStored()) ParseIntoStored();
@@ -57,11 +57,11 @@ void NumericField::SetAsFloat(long double value) {
   ChangeText(FormatStored());
 }
 
-std::int32_t NumericField::AsInteger() {
+std::int32_t NumericField::AsInteger() const {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(AsInt64() & 0xFFFFFFFF));
 }
 
-std::int64_t NumericField::AsInt64() {
+std::int64_t NumericField::AsInt64() const {
   if (kind_ == FieldKind::Float) return RoundToInt64(AsFloat());
   ParseIntoStored();
   return storedInt_;

@@ -33,13 +33,15 @@ class NumericField {
   bool Empty() const { return text_.empty(); }
 
   // Reading parses the text unless it is the stored number in display form, so a
-  // number with more digits than shown keeps them while the text is left alone.
-  long double AsFloat();
+  // number with more digits than shown keeps them while the text is left alone. The
+  // text and every rule stay untouched by a read; only the parsed number is kept, as
+  // the field always has: it decides which digits a later unchanged text stands for.
+  long double AsFloat() const;
   void SetAsFloat(long double value);
   // The low 32 bits of the stored integer, as the program reads RPM figures.
-  std::int32_t AsInteger();
+  std::int32_t AsInteger() const;
   // The full stored integer (integer fields) without the 32-bit cut.
-  std::int64_t AsInt64();
+  std::int64_t AsInt64() const;
   void SetAsInteger(std::int64_t value);
 
   // The field loses the focus to another control: format, then the exit handler.
@@ -74,14 +76,15 @@ class NumericField {
  private:
   void ChangeText(std::string text);
   std::string FormatStored() const;
-  void ParseIntoStored();
+  void ParseIntoStored() const;
 
   std::string name_;
   FieldKind kind_;
   int decimals_;
   std::string text_;
-  long double storedFloat_ = 0;
-  std::int64_t storedInt_ = 0;
+  // The number as the last read or format parsed it (see AsFloat).
+  mutable long double storedFloat_ = 0;
+  mutable std::int64_t storedInt_ = 0;
 };
 
 }  // namespace ratiokit

@@ -12,52 +12,51 @@ long double Shown(const NumericField& field) { return ParseDecimal(field.Text())
 }  // namespace
 
 void MainFormLogic::SetTyreStateFrom(double circumference) {
-  if (MetricUnits) {
-    TyreCircMM = circumference;
-    TyreCircIn = ToReal8(CmToInches(static_cast<long double>(circumference) / 10));
+  if (metricUnits_) {
+    tyreCircMM_ = circumference;
+    tyreCircIn_ = ToReal8(CmToInches(static_cast<long double>(circumference) / 10));
   } else {
-    TyreCircIn = circumference;
-    TyreCircMM = ToReal8(InchesToCm(circumference) * 10);
+    tyreCircIn_ = circumference;
+    tyreCircMM_ = ToReal8(InchesToCm(circumference) * 10);
   }
 }
 
 void MainFormLogic::TSDiamEditExit() {
-  if (TSWidthEdit.Empty() || TSAspectEdit.Empty() || TSDiamEdit.Empty()) return;
-  const double width = ToReal8(Shown(TSWidthEdit));
-  const double aspect = ToReal8(Shown(TSAspectEdit));
-  const double rim = ToReal8(Shown(TSDiamEdit));
+  if (TSWidthEdit().Empty() || TSAspectEdit().Empty() || TSDiamEdit().Empty()) return;
+  const double width = ToReal8(Shown(TSWidthEdit()));
+  const double aspect = ToReal8(Shown(TSAspectEdit()));
+  const double rim = ToReal8(Shown(TSDiamEdit()));
   const double rimMM = ToReal8(InchesToCm(rim) * 10);
   const double diameter = ToReal8(static_cast<long double>(aspect) / 100 * width * 2 + rimMM);
   const long double shown =
-      MetricUnits ? diameter : CmToInches(static_cast<long double>(diameter) / 10);
-  TDiamEdit.SetAsFloat(RoundSignificant15(shown));
+      metricUnits_ ? diameter : CmToInches(static_cast<long double>(diameter) / 10);
+  Edit(FieldId::TDiamEdit).SetAsFloat(RoundSignificant15(shown));
   TDiamEditExit();
 }
 
 void MainFormLogic::TDiamEditExit() {
-  const double diameter = ToReal8(Shown(TDiamEdit));
+  const double diameter = ToReal8(Shown(TDiamEdit()));
   SetTyreStateFrom(ToReal8(kPi * diameter));
-  TCircEdit.SetAsFloat(RoundSignificant15(MetricUnits ? TyreCircMM : TyreCircIn));
+  Edit(FieldId::TCircEdit).SetAsFloat(RoundSignificant15(metricUnits_ ? tyreCircMM_ : tyreCircIn_));
 }
 
 void MainFormLogic::TCircEditExit() {
-  const double circumference = ToReal8(Shown(TCircEdit));
+  const double circumference = ToReal8(Shown(TCircEdit()));
   SetTyreStateFrom(circumference);
-  TDiamEdit.SetAsFloat(Divide(circumference, kPi));
+  Edit(FieldId::TDiamEdit).SetAsFloat(Divide(circumference, kPi));
 }
 
 void MainFormLogic::UnitRadioGrpChange() {
-  MetricUnits = UnitRadioGrpIndex == 0;
-  const std::string unit = MetricUnits ? "millimetres" : "inches";
-  TDiamEdit.Hint = "Tyre overall diameter (" + unit + ")";
-  TCircEdit.Hint = "Tyre overall circumference (" + unit + ")";
-  if (!TSWidthEdit.Empty() && !TSAspectEdit.Empty() && !TSDiamEdit.Empty()) {
+  const std::string unit = metricUnits_ ? "millimetres" : "inches";
+  Edit(FieldId::TDiamEdit).Hint = "Tyre overall diameter (" + unit + ")";
+  Edit(FieldId::TCircEdit).Hint = "Tyre overall circumference (" + unit + ")";
+  if (!TSWidthEdit().Empty() && !TSAspectEdit().Empty() && !TSDiamEdit().Empty()) {
     TSDiamEditExit();
-  } else if (!TDiamEdit.Empty()) {
+  } else if (!TDiamEdit().Empty()) {
     TDiamEditExit();
-  } else if (!TCircEdit.Empty()) {
+  } else if (!TCircEdit().Empty()) {
     // The digits stay; only their meaning changes with the unit.
-    SetTyreStateFrom(ToReal8(Shown(TCircEdit)));
+    SetTyreStateFrom(ToReal8(Shown(TCircEdit())));
   }
 }
 

@@ -77,13 +77,8 @@ std::string OneLine(const std::string& text) {
 
 using Action = std::function<void(MainFormLogic&)>;
 
-// A focus move into the field, the text replaced, then the focus moved on.
-Action EnterField(NumericField MainFormLogic::*field, std::string text) {
-  return [field, text](MainFormLogic& form) {
-    NumericField& f = form.*field;
-    f.UserEdit(text);
-    f.Leave();
-  };
+Action EnterField(FieldId field, std::string text) {
+  return [field, text](MainFormLogic& form) { form.EnterField(field, text); };
 }
 
 void CheckFieldText(const std::string& option, const NumericField& field, const std::string& text) {
@@ -114,18 +109,15 @@ struct Session {
 Session Parse(const std::vector<std::string>& args) {
   NullFormView nullView;
   MainFormLogic probe(nullView);  // the fields' own key rules decide what is acceptable
-  const std::map<std::string, NumericField MainFormLogic::*> fieldOptions = {
-      {"--final", &MainFormLogic::FinalEdit},     {"--rev-limit", &MainFormLogic::RevEdit},
-      {"--peak-power", &MainFormLogic::MaxEdit},  {"--width", &MainFormLogic::TSWidthEdit},
-      {"--aspect", &MainFormLogic::TSAspectEdit}, {"--rim", &MainFormLogic::TSDiamEdit},
-      {"--diameter", &MainFormLogic::TDiamEdit},  {"--circumference", &MainFormLogic::TCircEdit},
-      {"--gear1", &MainFormLogic::GearEdit1},     {"--gear2", &MainFormLogic::GearEdit2},
-      {"--gear3", &MainFormLogic::GearEdit3},     {"--gear4", &MainFormLogic::GearEdit4},
-      {"--gear5", &MainFormLogic::GearEdit5},     {"--gear6", &MainFormLogic::GearEdit6},
+  const std::map<std::string, FieldId> fieldOptions = {
+      {"--final", FieldId::FinalEdit},     {"--rev-limit", FieldId::RevEdit},
+      {"--peak-power", FieldId::MaxEdit},  {"--width", FieldId::TSWidthEdit},
+      {"--aspect", FieldId::TSAspectEdit}, {"--rim", FieldId::TSDiamEdit},
+      {"--diameter", FieldId::TDiamEdit},  {"--circumference", FieldId::TCircEdit},
+      {"--gear1", FieldId::GearEdit1},     {"--gear2", FieldId::GearEdit2},
+      {"--gear3", FieldId::GearEdit3},     {"--gear4", FieldId::GearEdit4},
+      {"--gear5", FieldId::GearEdit5},     {"--gear6", FieldId::GearEdit6},
   };
-  NumericField MainFormLogic::*const gears[6] = {
-      &MainFormLogic::GearEdit1, &MainFormLogic::GearEdit2, &MainFormLogic::GearEdit3,
-      &MainFormLogic::GearEdit4, &MainFormLogic::GearEdit5, &MainFormLogic::GearEdit6};
 
   Session s;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -148,15 +140,11 @@ Session Parse(const std::vector<std::string>& args) {
       }
       if (option != "--settings") s.startArgs = {option.substr(1)};
     } else if (option == "--metric" || option == "--imperial") {
-      const int index = option == "--metric" ? 0 : 1;
-      s.actions.push_back([index](MainFormLogic& form) {
-        if (form.UnitRadioGrpIndex == index) return;
-        form.UnitRadioGrpIndex = index;
-        form.UnitRadioGrpChange();
-      });
+      const int index = option == "--metric" ? kMetricItem : kImperialItem;
+      s.actions.push_back([index](MainFormLogic& form) { form.PickUnitItem(index); });
     } else if (const auto it = fieldOptions.find(option); it != fieldOptions.end()) {
       const std::string& text = value();
-      CheckFieldText(option, probe.*(it->second), text);
+      CheckFieldText(option, probe.Field(it->second), text);
       s.actions.push_back(EnterField(it->second, text));
     } else if (option == "--tyre") {
       const std::string& text = value();
@@ -166,18 +154,18 @@ Session Parse(const std::vector<std::string>& args) {
         throw UsageError{option + ": '" + text + "' is not of the form W/AxR"};
       const std::string parts[3] = {text.substr(0, slash), text.substr(slash + 1, x - slash - 1),
                                     text.substr(x + 1)};
-      NumericField MainFormLogic::*const fields[3] = {
-          &MainFormLogic::TSWidthEdit, &MainFormLogic::TSAspectEdit, &MainFormLogic::TSDiamEdit};
+      const FieldId fields[3] = {FieldId::TSWidthEdit, FieldId::TSAspectEdit, FieldId::TSDiamEdit};
       for (int k = 0; k < 3; ++k) {
-        CheckFieldText(option, probe.*fields[k], parts[k]);
+        CheckFieldText(option, probe.Field(fields[k]), parts[k]);
         s.actions.push_back(EnterField(fields[k], parts[k]));
       }
     } else if (option == "--gears") {
       const std::vector<std::string> items = Split(value(), ',');
       if (items.size() > 6) throw UsageError{option + ": at most six gears"};
       for (std::size_t k = 0; k < items.size(); ++k) {
-        CheckFieldText(option, probe.*gears[k], items[k]);
-        s.actions.push_back(EnterField(gears[k], items[k]));
+        const FieldId gear = GearEditId(static_cast<int>(k) + 1);
+        CheckFieldText(option, probe.Field(gear), items[k]);
+        s.actions.push_back(EnterField(gear, items[k]));
       }
     } else if (option == "--gear-set") {
       const std::string& handler = value();
@@ -222,7 +210,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     form.CalcBtnClick();
     complete = view.warnings.empty();
   } catch (const UncheckedError& e) {
-    for (const std::string& line : form.ResultLines) out << line << '\n';
+    for (const std::string& line : form.ResultLines()) out << line << '\n';
     err << e.what() << ".\n";
     return kExitRefused;
   }
@@ -230,7 +218,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     for (const std::string& warning : view.warnings) err << warning << '\n';
     return kExitRefused;
   }
-  for (const std::string& line : form.ResultLines) out << line << '\n';
+  for (const std::string& line : form.ResultLines()) out << line << '\n';
   out.flush();
   for (const std::string& file : session.saveFiles) {
     std::string reason;

@@ -10,7 +10,7 @@
 
 namespace ratiokit {
 
-void PrintReport(QPrinter& printer, MainFormLogic& form) {
+void PrintReport(QPrinter& printer, const MainFormLogic& form) {
   printer.setDocName(QString::fromLatin1(kPrintJobTitle));
   QPainter painter;
   if (!painter.begin(&printer)) throw UncheckedError("The printer could not start the print job");

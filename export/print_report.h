@@ -12,6 +12,6 @@ inline constexpr const char* kPrintJobTitle = "RatioKit Results";
 // Prints header and report on `printer` as a job titled "RatioKit Results". Throws
 // UncheckedError when the job cannot be started or finished, so a failed job is never taken for
 // a printed one.
-void PrintReport(QPrinter& printer, MainFormLogic& form);
+void PrintReport(QPrinter& printer, const MainFormLogic& form);
 
 }  // namespace ratiokit

@@ -1,6 +1,5 @@
 #include "export/report_header.h"
 
-#include <algorithm>
 #include <string>
 
 #include "calc/number_text.h"
@@ -14,45 +13,46 @@ void Line(TextSink& sink, const std::string& text) {
   sink.EndLine();
 }
 
-std::string UnitWord(const MainFormLogic& form) { return form.MetricUnits ? " mm" : " in"; }
+std::string UnitWord(const MainFormLogic& form) { return form.MetricUnits() ? " mm" : " in"; }
 
 std::string TyreSizeText(const MainFormLogic& form) {
-  if (form.TSWidthEdit.Empty()) return "unknown";
-  return form.TSWidthEdit.Text() + "/" + form.TSAspectEdit.Text() + " x " + form.TSDiamEdit.Text();
+  if (form.TSWidthEdit().Empty()) return "unknown";
+  return form.TSWidthEdit().Text() + "/" + form.TSAspectEdit().Text() + " x " +
+         form.TSDiamEdit().Text();
 }
 
 }  // namespace
 
-void WriteReportHeader(TextSink& sink, MainFormLogic& form) {
-  // GearCount indexes the six-entry GearRatios; keep a stray value from reading past it.
-  const int gears = std::clamp<int>(form.GearCount, 0, static_cast<int>(form.GearRatios.size()));
+void WriteReportHeader(TextSink& sink, const MainFormLogic& form) {
+  const int gears = form.GearCount();
 
   Line(sink, "");
   Line(sink, "");
   Line(sink, std::string("    RatioKit v") + kVersion + "  " + kCopyright);
   Line(sink, "    Gear Ratio, Speed and RPM Calculator");
   Line(sink, "");
-  Line(sink, "    Gear set: " + form.GearSetName);
+  Line(sink, "    Gear set: " + form.GearSetName());
 
   std::string numbers = "    Gear";
   std::string ratios = "    Ratios:   ";
   for (int n = 1; n <= gears; ++n) {
     numbers += "        " + IntToText(n);
-    ratios += RightAlign(FormatFixed(form.GearRatios[n - 1], 3), 5) + "    ";
+    ratios +=
+        RightAlign(FormatFixed(form.GearRatios()[static_cast<std::size_t>(n - 1)], 3), 5) + "    ";
   }
   Line(sink, numbers + "      Final");
-  Line(sink, ratios + form.FinalEdit.Text());
+  Line(sink, ratios + form.FinalEdit().Text());
   Line(sink, "");
 
-  Line(sink, "    RPM Limit:          " + form.RevEdit.Text());
-  if (!form.MaxEdit.Empty()) Line(sink, "    RPM @Peak Power:    " + form.MaxEdit.Text());
+  Line(sink, "    RPM Limit:          " + form.RevEdit().Text());
+  if (!form.MaxEdit().Empty()) Line(sink, "    RPM @Peak Power:    " + form.MaxEdit().Text());
   Line(sink, "    Tyre Size:          " + TyreSizeText(form));
-  const std::string diameter = form.TDiamEdit.Empty()
+  const std::string diameter = form.TDiamEdit().Empty()
                                    ? std::string("unknown")
-                                   : FormatFixed(form.TDiamEdit.AsFloat(), 2) + UnitWord(form);
+                                   : FormatFixed(form.TDiamEdit().AsFloat(), 2) + UnitWord(form);
   Line(sink, "    Tyre Diameter:      " + diameter);
   Line(sink,
-       "    Tyre Circumference: " + FormatFixed(form.TCircEdit.AsFloat(), 2) + UnitWord(form));
+       "    Tyre Circumference: " + FormatFixed(form.TCircEdit().AsFloat(), 2) + UnitWord(form));
   Line(sink, "");
   Line(sink, "");
 }

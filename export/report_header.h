@@ -8,6 +8,6 @@ namespace ratiokit {
 
 // Writes the 15 lines of the header, 16 when the RPM of peak power is given. Reads the inputs
 // as they stand now, not as the last Calculate saw them.
-void WriteReportHeader(TextSink& sink, MainFormLogic& form);
+void WriteReportHeader(TextSink& sink, const MainFormLogic& form);
 
 }  // namespace ratiokit

@@ -9,13 +9,13 @@
 namespace ratiokit {
 
 // The header, then every line of the current report indented by four blanks.
-void WriteReport(TextSink& sink, MainFormLogic& form);
+void WriteReport(TextSink& sink, const MainFormLogic& form);
 
 // The exact bytes of a saved report file.
-std::string ReportFileBytes(MainFormLogic& form);
+std::string ReportFileBytes(const MainFormLogic& form);
 
 // Writes the report file at `path` through the safe write: on failure returns false with the
 // reason and leaves any existing file as it was.
-bool SaveReport(const std::string& path, MainFormLogic& form, std::string& reason);
+bool SaveReport(const std::string& path, const MainFormLogic& form, std::string& reason);
 
 }  // namespace ratiokit

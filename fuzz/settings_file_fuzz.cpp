@@ -48,23 +48,23 @@ void ExpectStored(const IniFile& ini, const char* section, const char* key,
     Fail(std::string(key) + " reads back as '" + stored + "', not '" + text + "'");
 }
 
-bool SizeGiven(MainFormLogic& form) {
-  return !form.TSWidthEdit.Empty() && !form.TSAspectEdit.Empty() && !form.TSDiamEdit.Empty();
+bool SizeGiven(const MainFormLogic& form) {
+  return !form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty();
 }
 
-void CheckWritten(MainFormLogic& form, const std::string& path) {
+void CheckWritten(const MainFormLogic& form, const std::string& path) {
   const IniFile ini(path);
-  if (ini.ReadBool("Main", "Metric", !form.MetricUnits) != form.MetricUnits)
+  if (ini.ReadBool("Main", "Metric", !form.MetricUnits()) != form.MetricUnits())
     Fail("Metric does not read back");
-  ExpectStored(ini, "Defaults", "Final", form.FinalEdit.Text());
-  ExpectStored(ini, "Defaults", "RevMax", form.RevEdit.Text());
-  ExpectStored(ini, "Defaults", "MaxPower", form.MaxEdit.Text());
+  ExpectStored(ini, "Defaults", "Final", form.FinalEdit().Text());
+  ExpectStored(ini, "Defaults", "RevMax", form.RevEdit().Text());
+  ExpectStored(ini, "Defaults", "MaxPower", form.MaxEdit().Text());
   if (SizeGiven(form)) {
-    ExpectStored(
-        ini, "Defaults", "TyreSize",
-        JoinTyreSize({form.TSWidthEdit.Text(), form.TSAspectEdit.Text(), form.TSDiamEdit.Text()}));
+    ExpectStored(ini, "Defaults", "TyreSize",
+                 JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
+                               form.TSDiamEdit().Text()}));
   } else {
-    ExpectStored(ini, "Defaults", "TyreDiam", form.TDiamEdit.Text());
+    ExpectStored(ini, "Defaults", "TyreDiam", form.TDiamEdit().Text());
   }
   const char* gears[] = {"Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"};
   for (int n = 1; n <= 6; ++n) ExpectStored(ini, "Defaults", gears[n - 1], form.GearEdit(n).Text());
@@ -78,24 +78,25 @@ bool ShowsZero(const NumericField& field) {
 }
 
 // True when every field came back with its text.
-bool ExpectSameInputs(MainFormLogic& a, MainFormLogic& b, bool withTyre) {
+bool ExpectSameInputs(const MainFormLogic& a, const MainFormLogic& b, bool withTyre) {
   bool allKept = true;
-  std::vector<NumericField*> fa = a.Fields(), fb = b.Fields();
-  for (std::size_t i = 0; i < fa.size(); ++i) {
-    const std::string& name = fa[i]->Name();
+  for (const FieldId id : AllFields()) {
+    const NumericField& fa = a.Field(id);
+    const NumericField& fb = b.Field(id);
+    const std::string& name = fa.Name();
     const bool tyre = name.rfind("TS", 0) == 0 || name == "TDiamEdit" || name == "TCircEdit";
     // An overall ratio may carry digits of a stored number that the file only holds rounded.
     if ((tyre && !withTyre) || name.rfind("CRatio", 0) == 0) continue;
-    if (ShowsZero(*fa[i]) && fb[i]->Empty()) {
+    if (ShowsZero(fa) && fb.Empty()) {
       if (tyre) withTyre = false;
       allKept = false;
       continue;
     }
-    if (fa[i]->Text() != fb[i]->Text())
-      Fail(name + " restarts as '" + fb[i]->Text() + "', not '" + fa[i]->Text() + "'");
+    if (fa.Text() != fb.Text())
+      Fail(name + " restarts as '" + fb.Text() + "', not '" + fa.Text() + "'");
   }
-  if (a.MetricUnits != b.MetricUnits) Fail("the unit choice does not survive a restart");
-  if (withTyre && a.TyreCircMM != b.TyreCircMM) Fail("the tyre does not survive a restart");
+  if (a.MetricUnits() != b.MetricUnits()) Fail("the unit choice does not survive a restart");
+  if (withTyre && a.TyreCircMM() != b.TyreCircMM()) Fail("the tyre does not survive a restart");
   return allKept;
 }
 
@@ -136,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A size with a part missing is not stored (the diameter is), and over a copy a stale
   // duplicate key may be found again: then the tyre need not come back.
   const bool sizeBlank =
-      form.TSWidthEdit.Empty() && form.TSAspectEdit.Empty() && form.TSDiamEdit.Empty();
+      form.TSWidthEdit().Empty() && form.TSAspectEdit().Empty() && form.TSDiamEdit().Empty();
   const bool allKept = ExpectSameInputs(form, again, !overCopy && (SizeGiven(form) || sizeBlank));
   if (!overCopy && allKept) {
     FormClose(again, third);

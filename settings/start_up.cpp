@@ -1,6 +1,5 @@
 #include "settings/start_up.h"
 
-#include "ratiokit_version.h"
 #include "settings/ini_file.h"
 #include "settings/test_data.h"
 #include "settings/tyre_size_text.h"
@@ -14,63 +13,54 @@ constexpr const char* kDefaults = "Defaults";
 constexpr const char* kGearKeys[6] = {"Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"};
 
 void LoadInputs(MainFormLogic& form, const IniFile& ini) {
-  form.FinalEdit.SetText(ini.ReadString(kDefaults, "Final"));
-  form.RevEdit.SetText(ini.ReadString(kDefaults, "RevMax"));
-  form.MaxEdit.SetText(ini.ReadString(kDefaults, "MaxPower"));
-  form.TDiamEdit.SetText(ini.ReadString(kDefaults, "TyreDiam"));
+  form.LoadField(FieldId::FinalEdit, ini.ReadString(kDefaults, "Final"));
+  form.LoadField(FieldId::RevEdit, ini.ReadString(kDefaults, "RevMax"));
+  form.LoadField(FieldId::MaxEdit, ini.ReadString(kDefaults, "MaxPower"));
+  form.LoadField(FieldId::TDiamEdit, ini.ReadString(kDefaults, "TyreDiam"));
   // A stored diameter wins; the size is read only when the diameter came out empty.
-  if (form.TDiamEdit.Empty()) {
+  if (form.TDiamEdit().Empty()) {
     const TyreSizeTexts size = SplitTyreSize(ini.ReadString(kDefaults, "TyreSize"));
-    form.TSWidthEdit.SetText(size.width);
-    form.TSAspectEdit.SetText(size.aspect);
-    form.TSDiamEdit.SetText(size.rim);
+    form.LoadField(FieldId::TSWidthEdit, size.width);
+    form.LoadField(FieldId::TSAspectEdit, size.aspect);
+    form.LoadField(FieldId::TSDiamEdit, size.rim);
   }
   for (int n = 1; n <= 6; ++n)
-    form.GearEdit(n).SetText(ini.ReadString(kDefaults, kGearKeys[n - 1]));
-  form.FinalEditExit();
-  form.CalcBtnActive = !form.GearEdit1.Empty();
+    form.LoadField(GearEditId(n), ini.ReadString(kDefaults, kGearKeys[n - 1]));
+  form.FinishLoading(true);
 }
 
 }  // namespace
 
 void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
                 const std::string& iniPath) {
-  form.GearRatios.fill(0);
-  form.OverallRatios.fill(0);
-  form.ResultLineCount = 0;
-  form.GearSetName = kManualGearSetName;
-
-  form.Caption += std::string("  v") + kVersion;
-
+  form.BeginStartUp();
   const IniFile ini(iniPath);
   const std::string first = args.empty() ? std::string() : args.front();
   if (const TestDataSet* set = FindTestDataSet(first)) {
-    for (const TestInput& input : set->inputs) (form.*input.field).SetText(input.text);
-    form.FinalEditExit();
+    for (const TestInput& input : set->inputs) form.LoadField(input.field, input.text);
+    form.FinishLoading(false);
   } else {
     LoadInputs(form, ini);
   }
 
   // The unit choice comes from the file also with a test switch.
-  form.MetricUnits = ini.ReadBool(kMain, "Metric", true);
-  form.UnitRadioGrpIndex = form.MetricUnits ? 0 : 1;
-  form.UnitRadioGrpChange();
+  form.LoadUnitChoice(ini.ReadBool(kMain, "Metric", true));
 }
 
-void FormClose(MainFormLogic& form, const std::string& iniPath) {
+void FormClose(const MainFormLogic& form, const std::string& iniPath) {
   IniFile ini(iniPath);
-  ini.WriteBool(kMain, "Metric", form.MetricUnits);
-  ini.WriteString(kDefaults, "Final", form.FinalEdit.Text());
-  ini.WriteString(kDefaults, "RevMax", form.RevEdit.Text());
-  ini.WriteString(kDefaults, "MaxPower", form.MaxEdit.Text());
-  if (!form.TSWidthEdit.Empty() && !form.TSAspectEdit.Empty() && !form.TSDiamEdit.Empty()) {
+  ini.WriteBool(kMain, "Metric", form.MetricUnits());
+  ini.WriteString(kDefaults, "Final", form.FinalEdit().Text());
+  ini.WriteString(kDefaults, "RevMax", form.RevEdit().Text());
+  ini.WriteString(kDefaults, "MaxPower", form.MaxEdit().Text());
+  if (!form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty()) {
     ini.DeleteKey(kDefaults, "TyreDiam");
-    ini.WriteString(
-        kDefaults, "TyreSize",
-        JoinTyreSize({form.TSWidthEdit.Text(), form.TSAspectEdit.Text(), form.TSDiamEdit.Text()}));
+    ini.WriteString(kDefaults, "TyreSize",
+                    JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
+                                  form.TSDiamEdit().Text()}));
   } else {
     ini.DeleteKey(kDefaults, "TyreSize");
-    ini.WriteString(kDefaults, "TyreDiam", form.TDiamEdit.Text());
+    ini.WriteString(kDefaults, "TyreDiam", form.TDiamEdit().Text());
   }
   for (int n = 1; n <= 6; ++n)
     ini.WriteString(kDefaults, kGearKeys[n - 1], form.GearEdit(n).Text());

@@ -17,6 +17,6 @@ void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
 // Writes the unit choice and the inputs to `iniPath`. A refused write throws
 // UncheckedError("Unable to write to <path>"); the writes before it stay, those
 // after it are not made.
-void FormClose(MainFormLogic& form, const std::string& iniPath);
+void FormClose(const MainFormLogic& form, const std::string& iniPath);
 
 }  // namespace ratiokit

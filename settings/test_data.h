@@ -5,13 +5,13 @@
 #include <span>
 #include <string_view>
 
-#include "calc/main_form_logic.h"
+#include "calc/field_id.h"
 
 namespace ratiokit {
 
 // One field's text; the fields of a set are filled in the order of its inputs.
 struct TestInput {
-  NumericField MainFormLogic::*field;
+  FieldId field;
   const char* text;
 };
 

@@ -47,13 +47,14 @@ struct TreeWalk {
 // What a pick may change and what it must leave alone, in one comparable picture.
 QStringList Picture(FormFixture& f) {
   QStringList picture;
-  for (ratiokit::NumericField* field : f.Logic().Fields())
-    picture << QString::fromStdString(field->Name() + "=" +
-                                      f.Edit(field->Name().c_str())->text().toStdString());
+  for (const ratiokit::FieldId id : ratiokit::AllFields()) {
+    const std::string& name = f.Logic().Field(id).Name();
+    picture << QString::fromStdString(name + "=" + f.Edit(name.c_str())->text().toStdString());
+  }
   for (int i = 0; i < 6; ++i)
-    picture << QString::number(f.Logic().GearRatios[static_cast<std::size_t>(i)], 'g', 17)
-            << QString::number(f.Logic().OverallRatios[static_cast<std::size_t>(i)], 'g', 17);
-  picture << QString::fromStdString(f.Logic().GearSetName);
+    picture << QString::number(f.Logic().GearRatios()[static_cast<std::size_t>(i)], 'g', 17)
+            << QString::number(f.Logic().OverallRatios()[static_cast<std::size_t>(i)], 'g', 17);
+  picture << QString::fromStdString(f.Logic().GearSetName());
   return picture;
 }
 
@@ -124,7 +125,7 @@ void GearSetMenusTest::popUpAndMenuBarPicksLeaveTheSameState() {
 
   QCOMPARE(Picture(byPopUp), Picture(byMenuBar));
   const ratiokit::GearSet* entry = ratiokit::FindGearSet("mMenuBGHE4AClick");
-  QCOMPARE(byMenuBar.Logic().GearSetName, std::string(entry->name));
+  QCOMPARE(byMenuBar.Logic().GearSetName(), std::string(entry->name));
   FormFixture direct({"-test1"});
   ratiokit::ApplyGearSet(direct.Logic(), *entry);
   QCOMPARE(Picture(byMenuBar), Picture(direct));
@@ -178,11 +179,11 @@ void GearSetMenusTest::aFourSpeedPickEmptiesGearsFiveAndSix() {
   f.Find<QAction>("MenuBGHB1")->trigger();
   for (const char* name : {"GearEdit5", "GearEdit6", "CRatio5", "CRatio6"})
     QCOMPARE(f.Edit(name)->text(), QString());
-  QCOMPARE(f.Logic().GearRatios[4], 0.0);
-  QCOMPARE(f.Logic().GearRatios[5], 0.0);
-  QCOMPARE(f.Logic().OverallRatios[5], 0.0);
+  QCOMPARE(f.Logic().GearRatios()[4], 0.0);
+  QCOMPARE(f.Logic().GearRatios()[5], 0.0);
+  QCOMPARE(f.Logic().OverallRatios()[5], 0.0);
   QVERIFY(!f.Edit("GearEdit4")->text().isEmpty());
-  QCOMPARE(f.Logic().GearSetName, std::string(ratiokit::FindGearSet("mMenuBGHB1Click")->name));
+  QCOMPARE(f.Logic().GearSetName(), std::string(ratiokit::FindGearSet("mMenuBGHB1Click")->name));
 }
 
 void GearSetMenusTest::aPickLeavesTheReportAndTheChart() {

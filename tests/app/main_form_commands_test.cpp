@@ -79,9 +79,9 @@ void MainFormCommandsTest::calculateFillsResultsAndChart() {
   Click(f, "CalcBtn");
   DirectLogic direct({"-test1"});
   direct.logic.CalcBtnClick();
-  QVERIFY(direct.logic.ResultLines.size() > 20);
-  QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines);
-  QCOMPARE(f.Logic().ResultLines, direct.logic.ResultLines);
+  QVERIFY(direct.logic.ResultLines().size() > 20);
+  QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines());
+  QCOMPARE(f.Logic().ResultLines(), direct.logic.ResultLines());
   auto* chart = f.Find<RatioChart>("Chart1");
   QCOMPARE(chart->BarCount(), 5);
   const char* const labels[5] = {"1st", "2nd", "3rd", "4th", "5th"};
@@ -96,7 +96,7 @@ void MainFormCommandsTest::calculateFillsResultsAndChart() {
   QVERIFY(f.Seams().boxes.shown.isEmpty());
   // A second run replaces the report instead of adding to it.
   Click(f, "CalcBtn");
-  QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines);
+  QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines());
   QCOMPARE(chart->BarCount(), 5);
 }
 
@@ -111,13 +111,12 @@ void MainFormCommandsTest::fileCalculateCommitsTheFocusedField() {
   QVERIFY(final->hasFocus());
   QCOMPARE(final->text(), QStringLiteral("4.100"));
   DirectLogic direct({"-test1"});
-  direct.logic.FinalEdit.SetText("4.1");
-  direct.logic.FinalEdit.Leave();
+  direct.logic.EnterField(ratiokit::FieldId::FinalEdit, "4.1");
   direct.logic.CalcBtnClick();
-  QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines);
+  QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines());
   DirectLogic unchanged({"-test1"});
   unchanged.logic.CalcBtnClick();
-  QVERIFY(direct.logic.ResultLines != unchanged.logic.ResultLines);
+  QVERIFY(direct.logic.ResultLines() != unchanged.logic.ResultLines());
 }
 
 void MainFormCommandsTest::refusedFirstCalculateKeepsSaveAndPrintDisabled() {
@@ -148,8 +147,8 @@ void MainFormCommandsTest::failedFirstCalculateKeepsSaveAndPrintDisabled() {
   QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
   QCOMPARE(SaveAndPrint(f), kDisabled);
   // What was written before the fault stays, as do the bars.
-  QCOMPARE(ratiokit::ResultsLines(f.Form()), f.Logic().ResultLines);
-  QCOMPARE(f.Logic().ResultLineCount, 2);
+  QCOMPARE(ratiokit::ResultsLines(f.Form()), f.Logic().ResultLines());
+  QCOMPARE(f.Logic().ResultLineCount(), 2);
   QCOMPARE(f.Find<RatioChart>("Chart1")->BarCount(), 5);
   // The program carries on.
   QTest::keyClicks(f.Edit("RevEdit"), QStringLiteral("6500"));
@@ -276,7 +275,7 @@ void MainFormCommandsTest::printWritesTheReportToThePrinter() {
   QVERIFY(reader.waitForFinished(30000));
   // The export layer checks the exact columns; here it is enough that this report was printed.
   const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
-  for (const std::string& line : {f.Logic().ResultLines.at(0), f.Logic().ResultLines.at(2)})
+  for (const std::string& line : {f.Logic().ResultLines().at(0), f.Logic().ResultLines().at(2)})
     QVERIFY2(text.contains(QString::fromStdString(line).simplified()), qPrintable(text));
   QVERIFY(text.contains(QStringLiteral("Gear Ratio, Speed and RPM Calculator")));
 }

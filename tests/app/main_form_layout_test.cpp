@@ -223,22 +223,24 @@ void MainFormLayoutTest::menuBarHoldsTheCommands() {
 
 void MainFormLayoutTest::hintsAreTheFieldsHints() {
   FormFixture f({"-test1"});
-  for (ratiokit::NumericField* field : f.Logic().Fields()) {
-    ratiokit::NumericEdit* edit = f.Edit(field->Name().c_str());
-    QVERIFY(!field->Hint.empty());
-    QCOMPARE(edit->toolTip(), QString::fromStdString(field->Hint));
+  for (const ratiokit::FieldId id : ratiokit::AllFields()) {
+    const ratiokit::NumericField& field = f.Logic().Field(id);
+    ratiokit::NumericEdit* edit = f.Edit(field.Name().c_str());
+    QVERIFY(!field.Hint.empty());
+    QCOMPARE(edit->toolTip(), QString::fromStdString(field.Hint));
     QCOMPARE(edit->toolTipDuration(), 3000);
   }
   auto* units = f.Find<QGroupBox>("UnitRadioGrp");
   QCOMPARE(units->toolTip(),
            QStringLiteral("Select the units you wish the calculations to be performed in."));
   QCOMPARE(units->toolTipDuration(), 3000);
-  // A hint changed behind the widget's back is what the next tooltip shows.
-  f.Logic().FinalEdit.Hint = "changed";
-  ratiokit::NumericEdit* final = f.Edit("FinalEdit");
-  QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), final->mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(final, &help);
-  QCOMPARE(final->toolTip(), QStringLiteral("changed"));
+  // A hint changed behind the widget's back (the unit handler run by the logic alone) is
+  // what the next tooltip shows.
+  f.Logic().PickUnitItem(ratiokit::kImperialItem);
+  ratiokit::NumericEdit* diameter = f.Edit("TDiamEdit");
+  QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), diameter->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(diameter, &help);
+  QCOMPARE(diameter->toolTip(), QStringLiteral("Tyre overall diameter (inches)"));
 }
 
 void MainFormLayoutTest::resultsViewIsAFixedPitchReadOnlyView() {
@@ -253,7 +255,7 @@ void MainFormLayoutTest::resultsViewIsAFixedPitchReadOnlyView() {
   QVERIFY(!(results->focusPolicy() & Qt::TabFocus));
   QCOMPARE(results->document()->blockCount(), 1);
   QCOMPARE(results->toPlainText(), QString());
-  QCOMPARE(f.Logic().ResultLineCount, 0);
+  QCOMPARE(f.Logic().ResultLineCount(), 0);
 }
 
 void MainFormLayoutTest::labelsFitBeforeTheirFields() {

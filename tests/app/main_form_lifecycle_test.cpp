@@ -64,7 +64,7 @@ void MainFormLifecycleTest::storedImperialUnitsSelectTheItemAndHints() {
   FormFixture f({"-test2"}, "[Main]\nMetric=0\n");
   QVERIFY(f.Find<QRadioButton>("UnitImperialItem")->isChecked());
   QVERIFY(!f.Find<QRadioButton>("UnitMetricItem")->isChecked());
-  QVERIFY(!f.Logic().MetricUnits);
+  QVERIFY(!f.Logic().MetricUnits());
   QCOMPARE(f.Edit("TDiamEdit")->toolTip(), QStringLiteral("Tyre overall diameter (inches)"));
   QCOMPARE(f.Edit("TCircEdit")->toolTip(), QStringLiteral("Tyre overall circumference (inches)"));
 }
@@ -77,21 +77,22 @@ void MainFormLifecycleTest::aUsersUnitPickRunsTheUnitHandlerOnce() {
   auto* imperial = f.Find<QRadioButton>("UnitImperialItem");
   QTest::mouseClick(imperial, Qt::LeftButton);
   QVERIFY(imperial->isChecked());
-  QVERIFY(!f.Logic().MetricUnits);
+  QVERIFY(!f.Logic().MetricUnits());
   QCOMPARE(f.Edit("TDiamEdit")->text(), QStringLiteral("22.96"));
   QCOMPARE(f.Edit("TCircEdit")->text(), QStringLiteral("72.13"));
   QCOMPARE(f.Edit("TDiamEdit")->toolTip(), QStringLiteral("Tyre overall diameter (inches)"));
   QCOMPARE(f.Edit("TCircEdit")->toolTip(), QStringLiteral("Tyre overall circumference (inches)"));
   // The report waits for the next Calculate.
   QCOMPARE(ratiokit::ResultsLines(f.Form()), report);
-  // Picking the item already selected runs nothing: the handler would derive this again.
-  f.Logic().TyreCircMM = 0;
+  // Picking the item already selected runs nothing: the handler would derive the diameter
+  // from the tyre size again.
+  f.Logic().EditField(ratiokit::FieldId::TDiamEdit, "1.00");
   QTest::mouseClick(imperial, Qt::LeftButton);
-  QCOMPARE(f.Logic().TyreCircMM, 0.0);
+  QCOMPARE(f.Edit("TDiamEdit")->text(), QStringLiteral("1.00"));
   QTest::mouseClick(f.Find<QRadioButton>("UnitMetricItem"), Qt::LeftButton);
-  QVERIFY(f.Logic().MetricUnits);
+  QVERIFY(f.Logic().MetricUnits());
   QCOMPARE(f.Edit("TDiamEdit")->text(), QStringLiteral("583.10"));
-  QVERIFY(f.Logic().TyreCircMM > 1831.0);
+  QVERIFY(f.Logic().TyreCircMM() > 1831.0);
   QCOMPARE(f.Edit("TDiamEdit")->toolTip(), QStringLiteral("Tyre overall diameter (millimetres)"));
 }
 
@@ -99,11 +100,11 @@ void MainFormLifecycleTest::unitPickByKeyboard() {
   FormFixture f({"-test1"});
   QVERIFY(f.ShowActive());
   QTest::keyClick(&f.Form(), Qt::Key_I, Qt::AltModifier);
-  QTRY_VERIFY(!f.Logic().MetricUnits);
+  QTRY_VERIFY(!f.Logic().MetricUnits());
   QCOMPARE(f.Edit("TDiamEdit")->text(), QStringLiteral("22.96"));
   // Arrow keys move the selection within the group, as a user's pick.
   QTest::keyClick(f.Find<QRadioButton>("UnitImperialItem"), Qt::Key_Left);
-  QTRY_VERIFY(f.Logic().MetricUnits);
+  QTRY_VERIFY(f.Logic().MetricUnits());
   QCOMPARE(f.Edit("TDiamEdit")->text(), QStringLiteral("583.10"));
 }
 

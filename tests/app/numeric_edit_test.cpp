@@ -170,7 +170,7 @@ void NumericEditTest::ctrlNEmptiesTheField() {
   QCOMPARE(gear->text(), QString());
   QVERIFY(gear->Model().Empty());
   // The change handler ran: the gear's stored ratios are 0 now.
-  QCOMPARE(f.Logic().GearRatios[1], 0.0);
+  QCOMPARE(f.Logic().GearRatios()[1], 0.0);
   QCOMPARE(f.Edit("CRatio2")->text(), QString());
 }
 
@@ -213,18 +213,18 @@ void NumericEditTest::pasteIsCheckedByTheModel() {
 void NumericEditTest::backspaceAndUndoReachTheModel() {
   FormFixture f;
   QVERIFY(f.ShowActive());
-  f.Logic().FinalEdit.SetText("2");
+  f.Logic().LoadField(ratiokit::FieldId::FinalEdit, "2");
   NumericEdit* gear = f.Edit("GearEdit1");
   ClickInto(gear);
   QTest::keyClicks(gear, QStringLiteral("3.45"));
   QTest::keyClick(gear, Qt::Key_Backspace);
   QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral("3.4"));
   // The gear handler ran for the edit.
-  QCOMPARE(f.Logic().OverallRatios[0], 6.8);
+  QCOMPARE(f.Logic().OverallRatios()[0], 6.8);
   QTest::keyClick(gear, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(gear->text(), QStringLiteral("3.45"));
   QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral("3.45"));
-  QCOMPARE(f.Logic().OverallRatios[0], 6.9);
+  QCOMPARE(f.Logic().OverallRatios()[0], 6.9);
   QTest::keyClick(gear, Qt::Key_Home);
   QTest::keyClick(gear, Qt::Key_Delete);
   QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral(".45"));
@@ -274,11 +274,11 @@ void NumericEditTest::overallRatioFieldsAreReadOnlyViews() {
 
 void NumericEditTest::programChangesShowInTheWidget() {
   FormFixture f;
-  f.Logic().FinalEdit.SetText("3.65");
-  f.Logic().GearEdit1.SetText("3.462");
+  f.Logic().LoadField(ratiokit::FieldId::FinalEdit, "3.65");
+  f.Logic().LoadField(ratiokit::FieldId::GearEdit1, "3.462");
   QCOMPARE(f.Edit("GearEdit1")->text(), QStringLiteral("3.462"));
   QCOMPARE(f.Edit("CRatio1")->text(), QStringLiteral("12.636"));
-  f.Logic().GearEdit1.SetText("0.000");
+  f.Logic().LoadField(ratiokit::FieldId::GearEdit1, "0.000");
   QCOMPARE(f.Edit("GearEdit1")->text(), QString());
 }
 

@@ -9,21 +9,19 @@ namespace ratiokit {
 namespace {
 
 using testing::RecordingView;
-using testing::SelectUnits;
-using testing::Type;
 using testing::TypeTest1;
 using Lines = std::vector<std::string>;
 
 class Calculate : public ::testing::Test {
  protected:
   Lines Slice(std::size_t from, std::size_t count) const {
-    const auto& l = form.ResultLines;
+    const auto& l = form.ResultLines();
     return Lines(l.begin() + static_cast<long>(from),
                  l.begin() + static_cast<long>(std::min(l.size(), from + count)));
   }
   // Index of the first line equal to `text`.
   std::size_t Find(const std::string& text) const {
-    const auto& l = form.ResultLines;
+    const auto& l = form.ResultLines();
     return static_cast<std::size_t>(std::find(l.begin(), l.end(), text) - l.begin());
   }
   RecordingView view;
@@ -60,20 +58,20 @@ TEST_F(Calculate, Test1ReportReadsAsTheWorkedExample) {
   TypeTest1(form);
   form.CalcBtnClick();
   EXPECT_TRUE(view.warnings.empty());
-  EXPECT_EQ(form.GearCount, 5);
+  EXPECT_EQ(form.GearCount(), 5);
   EXPECT_EQ(Slice(0, 8), kTest1GearTable);
   EXPECT_EQ(Slice(8, 10), kTest1LadderStart);
   // 22 ladder rows, the last at 220 km/h with only the top gear below the limit.
   const std::size_t dropAt = Find(kTest1DropTable[0]);
   ASSERT_EQ(dropAt, 8u + 4 + 22 + 1);
-  EXPECT_EQ(form.ResultLines[dropAt - 2], " 220" + std::string(40, ' ') + " 6415");
-  EXPECT_EQ(form.ResultLines[dropAt - 1], "");
+  EXPECT_EQ(form.ResultLines()[dropAt - 2], " 220" + std::string(40, ' ') + " 6415");
+  EXPECT_EQ(form.ResultLines()[dropAt - 1], "");
   EXPECT_EQ(Slice(dropAt, 10), kTest1DropTable);
-  EXPECT_EQ(form.ResultLines.size(), dropAt + kTest1DropTable.size());
-  EXPECT_EQ(form.ResultLineCount, static_cast<int>(form.ResultLines.size()));
-  EXPECT_EQ(view.shown, form.ResultLines);
+  EXPECT_EQ(form.ResultLines().size(), dropAt + kTest1DropTable.size());
+  EXPECT_EQ(form.ResultLineCount(), static_cast<int>(form.ResultLines().size()));
+  EXPECT_EQ(view.shown, form.ResultLines());
   EXPECT_EQ(view.caretToStart, 1);
-  EXPECT_TRUE(form.SaveEnabled);
+  EXPECT_TRUE(form.SaveEnabled());
   ASSERT_EQ(view.bars.size(), 5u);
   EXPECT_EQ(view.bars[0].label, "1st");
   EXPECT_EQ(view.bars[0].value, 3.462);
@@ -82,7 +80,7 @@ TEST_F(Calculate, Test1ReportReadsAsTheWorkedExample) {
 
 TEST_F(Calculate, Test1WithPeakPower) {
   TypeTest1(form);
-  Type(form.MaxEdit, "5500");
+  form.EnterField(FieldId::MaxEdit, "5500");
   form.CalcBtnClick();
   const Lines gearTable = {
       "Gear   Km/h per 1000 RPM  Km/h @5500 RPM  Km/h @6500 RPM",
@@ -104,22 +102,22 @@ TEST_F(Calculate, Test1WithPeakPower) {
       "  4 -> 5         -949 (to 4551)          -1121 (to 5379)",
   };
   const std::size_t dropAt = Find(drop[0]);
-  ASSERT_LT(dropAt, form.ResultLines.size());
+  ASSERT_LT(dropAt, form.ResultLines().size());
   EXPECT_EQ(Slice(dropAt, 10), drop);
 }
 
 TEST_F(Calculate, Test1InImperialUnits) {
   TypeTest1(form);
-  SelectUnits(form, 1);
+  form.PickUnitItem(1);
   form.CalcBtnClick();
-  EXPECT_EQ(form.ResultLines[0], "Gear   Mph per 1000 RPM   Mph @6500 RPM");
-  EXPECT_EQ(form.ResultLines[1], std::string(40, '-'));
-  EXPECT_EQ(form.ResultLines[2], "  1         5.41                35");
-  EXPECT_EQ(form.ResultLines[8], " Mph" + std::string(13, ' ') + "RPM (in Gears)");
-  EXPECT_EQ(form.ResultLines[12], "   5      925      521      372      283      235");
+  EXPECT_EQ(form.ResultLines()[0], "Gear   Mph per 1000 RPM   Mph @6500 RPM");
+  EXPECT_EQ(form.ResultLines()[1], std::string(40, '-'));
+  EXPECT_EQ(form.ResultLines()[2], "  1         5.41                35");
+  EXPECT_EQ(form.ResultLines()[8], " Mph" + std::string(13, ' ') + "RPM (in Gears)");
+  EXPECT_EQ(form.ResultLines()[12], "   5      925      521      372      283      235");
   const std::size_t dropAt = Find(kTest1DropTable[0]);
   ASSERT_EQ(dropAt, 8u + 4 + 27 + 1);
-  EXPECT_EQ(form.ResultLines[dropAt - 2], " 135" + std::string(40, ' ') + " 6334");
+  EXPECT_EQ(form.ResultLines()[dropAt - 2], " 135" + std::string(40, ' ') + " 6334");
   // The drop table does not depend on the units.
   EXPECT_EQ(Slice(dropAt, 10), kTest1DropTable);
 }
@@ -130,13 +128,13 @@ TEST_F(Calculate, InputCheckRefusesMissingData) {
     void (*spoil)(MainFormLogic&);
   };
   const Case cases[] = {
-      {"no 1st gear", [](MainFormLogic& f) { Type(f.GearEdit1, ""); }},
+      {"no 1st gear", [](MainFormLogic& f) { f.EnterField(GearEditId(1), ""); }},
       {"no tyre",
        [](MainFormLogic& f) {
-         Type(f.TSWidthEdit, "");
-         Type(f.TDiamEdit, "");
+         f.EnterField(FieldId::TSWidthEdit, "");
+         f.EnterField(FieldId::TDiamEdit, "");
        }},
-      {"no final drive", [](MainFormLogic& f) { Type(f.FinalEdit, ""); }},
+      {"no final drive", [](MainFormLogic& f) { f.EnterField(FieldId::FinalEdit, ""); }},
   };
   for (const auto& c : cases) {
     RecordingView v;
@@ -149,24 +147,24 @@ TEST_F(Calculate, InputCheckRefusesMissingData) {
     EXPECT_EQ(v.warnings, Lines{kMissingDataWarning}) << c.name;
     EXPECT_TRUE(v.shown.empty()) << c.name;
     EXPECT_TRUE(v.bars.empty()) << c.name;
-    EXPECT_EQ(f.GearCount, 0) << c.name;
-    EXPECT_EQ(f.ResultLineCount, 0) << c.name;
+    EXPECT_EQ(f.GearCount(), 0) << c.name;
+    EXPECT_EQ(f.ResultLineCount(), 0) << c.name;
     // Save stays available once a report was complete.
-    EXPECT_TRUE(f.SaveEnabled) << c.name;
+    EXPECT_TRUE(f.SaveEnabled()) << c.name;
   }
 }
 
 TEST_F(Calculate, RefusesRpmFiguresBeyondThirtyTwoBits) {
   TypeTest1(form);
-  Type(form.RevEdit, "4294967297");
+  form.EnterField(FieldId::RevEdit, "4294967297");
   form.CalcBtnClick();
   EXPECT_EQ(view.warnings, Lines{kRpmRangeWarning});
-  Type(form.RevEdit, "6500");
-  Type(form.MaxEdit, "-2147483649");
+  form.EnterField(FieldId::RevEdit, "6500");
+  form.EnterField(FieldId::MaxEdit, "-2147483649");
   form.CalcBtnClick();
   EXPECT_EQ(view.warnings.size(), 2u);
-  EXPECT_TRUE(form.ResultLines.empty());
-  EXPECT_FALSE(form.SaveEnabled);
+  EXPECT_TRUE(form.ResultLines().empty());
+  EXPECT_FALSE(form.SaveEnabled());
 }
 
 TEST_F(Calculate, RefusesALadderThatWouldNotEnd) {
@@ -175,13 +173,13 @@ TEST_F(Calculate, RefusesALadderThatWouldNotEnd) {
     void (*spoil)(MainFormLogic&);
   };
   const Case cases[] = {
-      {"negative top gear", [](MainFormLogic& f) { Type(f.GearEdit5, "-0.878"); }},
+      {"negative top gear", [](MainFormLogic& f) { f.EnterField(GearEditId(5), "-0.878"); }},
       {"negative tyre",
        [](MainFormLogic& f) {
-         Type(f.TSWidthEdit, "");
-         Type(f.TDiamEdit, "-583.10");
+         f.EnterField(FieldId::TSWidthEdit, "");
+         f.EnterField(FieldId::TDiamEdit, "-583.10");
        }},
-      {"absurd limit", [](MainFormLogic& f) { Type(f.RevEdit, "2147483647"); }},
+      {"absurd limit", [](MainFormLogic& f) { f.EnterField(FieldId::RevEdit, "2147483647"); }},
   };
   for (const auto& c : cases) {
     RecordingView v;
@@ -191,27 +189,28 @@ TEST_F(Calculate, RefusesALadderThatWouldNotEnd) {
     f.CalcBtnClick();
     EXPECT_EQ(v.warnings, Lines{kLadderWarning}) << c.name;
     EXPECT_TRUE(v.shown.empty() && v.bars.empty()) << c.name;
-    EXPECT_EQ(f.GearCount, 0) << c.name;
+    EXPECT_EQ(f.GearCount(), 0) << c.name;
   }
 }
 
 TEST_F(Calculate, ArithmeticFaultsKeepTheLinesWrittenSoFar) {
   TypeTest1(form);
-  Type(form.RevEdit, "");
+  form.EnterField(FieldId::RevEdit, "");
   try {
     form.CalcBtnClick();
     FAIL() << "no fault";
   } catch (const UncheckedError& e) {
     EXPECT_STREQ(e.what(), kInvalidOperation);
   }
-  EXPECT_EQ(form.ResultLines,
+  EXPECT_EQ(form.ResultLines(),
             (Lines{"Gear   Km/h per 1000 RPM  Km/h @ RPM", std::string(40, '-')}));
-  EXPECT_EQ(form.ResultLineCount, 2);
+  EXPECT_EQ(form.ResultLineCount(), 2);
   EXPECT_EQ(view.bars.size(), 5u);
-  EXPECT_FALSE(form.SaveEnabled);
+  EXPECT_FALSE(form.SaveEnabled());
 
-  Type(form.RevEdit, "6500");
-  form.OverallRatios[0] = 0;
+  form.EnterField(FieldId::RevEdit, "6500");
+  // A 1st gear of 0 typed in, the focus still in the field.
+  form.EditField(FieldId::GearEdit1, "0");
   EXPECT_THROW(
       {
         try {
@@ -222,18 +221,18 @@ TEST_F(Calculate, ArithmeticFaultsKeepTheLinesWrittenSoFar) {
         }
       },
       UncheckedError);
-  EXPECT_EQ(form.ResultLineCount, 2);
+  EXPECT_EQ(form.ResultLineCount(), 2);
 }
 
 TEST_F(Calculate, CountsGearsUpToTheFirstGap) {
   TypeTest1(form);
-  Type(form.GearEdit3, "");
+  form.EnterField(GearEditId(3), "");
   form.CalcBtnClick();
-  EXPECT_EQ(form.GearCount, 2);
+  EXPECT_EQ(form.GearCount(), 2);
   const std::size_t title = Find("Km/hRPM (in Gears)");
   ASSERT_EQ(title, 5u);
-  EXPECT_EQ(form.ResultLines[title + 1], std::string(22, '-'));
-  EXPECT_EQ(form.ResultLines[title + 2], std::string(11, ' ') + "1        2        ");
+  EXPECT_EQ(form.ResultLines()[title + 1], std::string(22, '-'));
+  EXPECT_EQ(form.ResultLines()[title + 2], std::string(11, ' ') + "1        2        ");
   // The chart follows the fields, not the count: 1st, 2nd, 4th and 5th.
   ASSERT_EQ(view.bars.size(), 4u);
   EXPECT_EQ(view.bars[2].label, "4th");
@@ -241,45 +240,45 @@ TEST_F(Calculate, CountsGearsUpToTheFirstGap) {
 
 TEST_F(Calculate, OneGearHasNoDropRows) {
   TypeTest1(form);
-  for (int n = 2; n <= 5; ++n) Type(form.GearEdit(n), "");
+  for (int n = 2; n <= 5; ++n) form.EnterField(GearEditId(n), "");
   form.CalcBtnClick();
-  EXPECT_EQ(form.GearCount, 1);
+  EXPECT_EQ(form.GearCount(), 1);
   const std::size_t title = Find("Km/hRPM (in Gears)");
   ASSERT_EQ(title, 4u);
-  EXPECT_EQ(form.ResultLines[title + 1], std::string(13, '-'));
-  EXPECT_EQ(form.ResultLines[title + 2], std::string(11, ' ') + "1" + std::string(8, ' '));
-  EXPECT_EQ(form.ResultLines.back(), std::string(39, '-'));
+  EXPECT_EQ(form.ResultLines()[title + 1], std::string(13, '-'));
+  EXPECT_EQ(form.ResultLines()[title + 2], std::string(11, ' ') + "1" + std::string(8, ' '));
+  EXPECT_EQ(form.ResultLines().back(), std::string(39, '-'));
 }
 
 TEST_F(Calculate, NegativeLimitGivesALadderWithoutRows) {
   TypeTest1(form);
-  Type(form.RevEdit, "-1");
+  form.EnterField(FieldId::RevEdit, "-1");
   form.CalcBtnClick();
   EXPECT_TRUE(view.warnings.empty());
   const std::size_t title = Find("Km/h             RPM (in Gears)");
-  ASSERT_LT(title, form.ResultLines.size());
-  EXPECT_EQ(form.ResultLines[title + 4], "");
-  EXPECT_EQ(form.ResultLines[title + 5], "Gear Change     RPM drop (change @-1)");
+  ASSERT_LT(title, form.ResultLines().size());
+  EXPECT_EQ(form.ResultLines()[title + 4], "");
+  EXPECT_EQ(form.ResultLines()[title + 5], "Gear Change     RPM drop (change @-1)");
 }
 
 TEST_F(Calculate, RisingRatiosGiveAPositiveDifferenceWithoutSign) {
   TypeTest1(form);
-  Type(form.GearEdit1, "1.950");
-  Type(form.GearEdit2, "2.100");
+  form.EnterField(GearEditId(1), "1.950");
+  form.EnterField(GearEditId(2), "2.100");
   form.CalcBtnClick();
   const std::size_t drop = Find(kTest1DropTable[0]);
-  ASSERT_LT(drop + 2, form.ResultLines.size());
-  EXPECT_EQ(form.ResultLines[drop + 2], "  1 -> 2" + std::string(12, ' ') + " 500 (to 7000)");
+  ASSERT_LT(drop + 2, form.ResultLines().size());
+  EXPECT_EQ(form.ResultLines()[drop + 2], "  1 -> 2" + std::string(12, ' ') + " 500 (to 7000)");
 }
 
 TEST_F(Calculate, RunningTwiceLeavesOneReport) {
   TypeTest1(form);
   form.CalcBtnClick();
-  const Lines first = form.ResultLines;
+  const Lines first = form.ResultLines();
   form.CalcBtnClick();
-  EXPECT_EQ(form.ResultLines, first);
+  EXPECT_EQ(form.ResultLines(), first);
   EXPECT_EQ(view.shown, first);
-  EXPECT_EQ(form.ResultLineCount, static_cast<int>(first.size()));
+  EXPECT_EQ(form.ResultLineCount(), static_cast<int>(first.size()));
 }
 
 }  // namespace
@@ -293,9 +292,9 @@ TEST(CalculateLocale, ReportIsTheSameUnderADecimalCommaLocale) {
     NullFormView view;
     MainFormLogic form(view);
     testing::TypeTest1(form);
-    testing::Type(form.MaxEdit, "5500");
+    form.EnterField(FieldId::MaxEdit, "5500");
     form.CalcBtnClick();
-    return form.ResultLines;
+    return form.ResultLines();
   };
   const std::vector<std::string> plain = report();
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";

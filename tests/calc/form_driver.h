@@ -1,5 +1,5 @@
-// Drives the form logic as a user at the keyboard would: type a text into a
-// field, then move on to the next control.
+// Test support for the form logic: a view that records what reaches the screen, and
+// the -test1 inputs typed in by hand.
 #pragma once
 
 #include <string>
@@ -11,11 +11,6 @@
 
 namespace ratiokit::testing {
 
-inline void Type(NumericField& field, const std::string& text) {
-  field.UserEdit(text);
-  field.Leave();
-}
-
 // Records what reaches the screen.
 class RecordingView : public FormView {
  public:
@@ -26,6 +21,7 @@ class RecordingView : public FormView {
   void ResultsAppend(const std::string& line) override { shown.push_back(line); }
   void ResultsCaretToStart() override { ++caretToStart; }
   void EnableSaveAndPrint() override { ++saveEnabled; }
+  void FieldTextChanged(FieldId id) override { changedFields.push_back(id); }
 
   struct Bar {
     double value;
@@ -36,23 +32,18 @@ class RecordingView : public FormView {
   std::vector<std::string> shown;
   int caretToStart = 0;
   int saveEnabled = 0;
+  std::vector<FieldId> changedFields;
 };
 
 // The inputs of the first built-in test data set, typed in by hand.
 inline void TypeTest1(MainFormLogic& form) {
-  Type(form.FinalEdit, "3.650");
-  Type(form.RevEdit, "6500");
-  Type(form.TSWidthEdit, "175");
-  Type(form.TSAspectEdit, "65");
-  Type(form.TSDiamEdit, "14");
+  form.EnterField(FieldId::FinalEdit, "3.650");
+  form.EnterField(FieldId::RevEdit, "6500");
+  form.EnterField(FieldId::TSWidthEdit, "175");
+  form.EnterField(FieldId::TSAspectEdit, "65");
+  form.EnterField(FieldId::TSDiamEdit, "14");
   const char* gears[] = {"3.462", "1.950", "1.393", "1.061", "0.878"};
-  for (int n = 1; n <= 5; ++n) Type(form.GearEdit(n), gears[n - 1]);
-}
-
-inline void SelectUnits(MainFormLogic& form, int index) {
-  if (form.UnitRadioGrpIndex == index) return;
-  form.UnitRadioGrpIndex = index;
-  form.UnitRadioGrpChange();
+  for (int n = 1; n <= 5; ++n) form.EnterField(GearEditId(n), gears[n - 1]);
 }
 
 }  // namespace ratiokit::testing

@@ -8,15 +8,12 @@
 namespace ratiokit {
 namespace {
 
-using testing::SelectUnits;
-using testing::Type;
-
 class Tyre : public ::testing::Test {
  protected:
   void Size(const char* w, const char* a, const char* r) {
-    Type(form.TSWidthEdit, w);
-    Type(form.TSAspectEdit, a);
-    Type(form.TSDiamEdit, r);
+    form.EnterField(FieldId::TSWidthEdit, w);
+    form.EnterField(FieldId::TSAspectEdit, a);
+    form.EnterField(FieldId::TSDiamEdit, r);
   }
   NullFormView view;
   MainFormLogic form{view};
@@ -24,96 +21,96 @@ class Tyre : public ::testing::Test {
 
 TEST_F(Tyre, SizeGivesDiameterAndCircumferenceInBothUnits) {
   Size("175", "65", "14");
-  EXPECT_EQ(form.TDiamEdit.Text(), "583.10");
-  EXPECT_EQ(form.TCircEdit.Text(), "1831.86");
-  EXPECT_NEAR(form.TyreCircMM, 1831.8627, 1e-4);
-  EXPECT_NEAR(form.TyreCircIn, 72.1206, 1e-4);
+  EXPECT_EQ(form.TDiamEdit().Text(), "583.10");
+  EXPECT_EQ(form.TCircEdit().Text(), "1831.86");
+  EXPECT_NEAR(form.TyreCircMM(), 1831.8627, 1e-4);
+  EXPECT_NEAR(form.TyreCircIn(), 72.1206, 1e-4);
 
-  SelectUnits(form, 1);
-  EXPECT_EQ(form.TDiamEdit.Text(), "22.96");
-  EXPECT_EQ(form.TCircEdit.Text(), "72.13");
-  EXPECT_NEAR(form.TyreCircMM, 1832.1266, 1e-4);
-  EXPECT_EQ(form.TDiamEdit.Hint, "Tyre overall diameter (inches)");
-  EXPECT_EQ(form.TCircEdit.Hint, "Tyre overall circumference (inches)");
+  form.PickUnitItem(1);
+  EXPECT_EQ(form.TDiamEdit().Text(), "22.96");
+  EXPECT_EQ(form.TCircEdit().Text(), "72.13");
+  EXPECT_NEAR(form.TyreCircMM(), 1832.1266, 1e-4);
+  EXPECT_EQ(form.TDiamEdit().Hint, "Tyre overall diameter (inches)");
+  EXPECT_EQ(form.TCircEdit().Hint, "Tyre overall circumference (inches)");
 
-  SelectUnits(form, 0);
-  EXPECT_EQ(form.TDiamEdit.Text(), "583.10");
-  EXPECT_EQ(form.TCircEdit.Text(), "1831.86");
-  EXPECT_NEAR(form.TyreCircMM, 1831.8627, 1e-4);
-  EXPECT_EQ(form.TDiamEdit.Hint, "Tyre overall diameter (millimetres)");
+  form.PickUnitItem(0);
+  EXPECT_EQ(form.TDiamEdit().Text(), "583.10");
+  EXPECT_EQ(form.TCircEdit().Text(), "1831.86");
+  EXPECT_NEAR(form.TyreCircMM(), 1831.8627, 1e-4);
+  EXPECT_EQ(form.TDiamEdit().Hint, "Tyre overall diameter (millimetres)");
 }
 
 TEST_F(Tyre, IncompleteSizeChangesNothing) {
-  Type(form.TDiamEdit, "600");
-  Type(form.TSWidthEdit, "175");
-  Type(form.TSAspectEdit, "65");
-  EXPECT_EQ(form.TDiamEdit.Text(), "600.00");
-  Type(form.TSAspectEdit, "0");
-  EXPECT_EQ(form.TSAspectEdit.Text(), "");
-  Type(form.TSDiamEdit, "14");
-  EXPECT_EQ(form.TDiamEdit.Text(), "600.00");
+  form.EnterField(FieldId::TDiamEdit, "600");
+  form.EnterField(FieldId::TSWidthEdit, "175");
+  form.EnterField(FieldId::TSAspectEdit, "65");
+  EXPECT_EQ(form.TDiamEdit().Text(), "600.00");
+  form.EnterField(FieldId::TSAspectEdit, "0");
+  EXPECT_EQ(form.TSAspectEdit().Text(), "");
+  form.EnterField(FieldId::TSDiamEdit, "14");
+  EXPECT_EQ(form.TDiamEdit().Text(), "600.00");
 }
 
 TEST_F(Tyre, CircumferenceGivesTheUnroundedDiameter) {
-  Type(form.TCircEdit, "1832");
-  EXPECT_EQ(form.TCircEdit.Text(), "1832.00");
-  EXPECT_EQ(form.TDiamEdit.Text(), "583.14");
-  EXPECT_EQ(form.TyreCircMM, 1832);
-  EXPECT_EQ(form.TDiamEdit.AsFloat(), 1832 / kPi);
+  form.EnterField(FieldId::TCircEdit, "1832");
+  EXPECT_EQ(form.TCircEdit().Text(), "1832.00");
+  EXPECT_EQ(form.TDiamEdit().Text(), "583.14");
+  EXPECT_EQ(form.TyreCircMM(), 1832);
+  EXPECT_EQ(form.TDiamEdit().AsFloat(), 1832 / kPi);
 
   // Leaving the diameter reads it as shown.
-  form.TDiamEdit.Leave();
-  EXPECT_EQ(form.TCircEdit.Text(), "1831.99");
-  EXPECT_EQ(form.TyreCircMM, static_cast<double>(kPi * 583.14));
+  form.LeaveField(FieldId::TDiamEdit);
+  EXPECT_EQ(form.TCircEdit().Text(), "1831.99");
+  EXPECT_EQ(form.TyreCircMM(), static_cast<double>(kPi * 583.14));
 }
 
 TEST_F(Tyre, DiameterOf600InBothUnits) {
-  Type(form.TDiamEdit, "600");
-  EXPECT_EQ(form.TCircEdit.Text(), "1884.96");
-  EXPECT_NEAR(form.TyreCircMM, 1884.9556, 1e-4);
-  SelectUnits(form, 1);
-  EXPECT_EQ(form.TDiamEdit.Text(), "600.00");
-  EXPECT_EQ(form.TCircEdit.Text(), "1884.96");
-  EXPECT_NEAR(form.TyreCircMM, 47877.872, 1e-3);
+  form.EnterField(FieldId::TDiamEdit, "600");
+  EXPECT_EQ(form.TCircEdit().Text(), "1884.96");
+  EXPECT_NEAR(form.TyreCircMM(), 1884.9556, 1e-4);
+  form.PickUnitItem(1);
+  EXPECT_EQ(form.TDiamEdit().Text(), "600.00");
+  EXPECT_EQ(form.TCircEdit().Text(), "1884.96");
+  EXPECT_NEAR(form.TyreCircMM(), 47877.872, 1e-3);
 }
 
 TEST_F(Tyre, EmptiedFieldsClearTheState) {
-  Type(form.TDiamEdit, "600");
-  Type(form.TDiamEdit, "");
-  EXPECT_EQ(form.TCircEdit.Text(), "");
-  EXPECT_EQ(form.TyreCircMM, 0);
-  EXPECT_EQ(form.TyreCircIn, 0);
+  form.EnterField(FieldId::TDiamEdit, "600");
+  form.EnterField(FieldId::TDiamEdit, "");
+  EXPECT_EQ(form.TCircEdit().Text(), "");
+  EXPECT_EQ(form.TyreCircMM(), 0);
+  EXPECT_EQ(form.TyreCircIn(), 0);
 
-  Type(form.TCircEdit, "1832");
-  Type(form.TCircEdit, "");
-  EXPECT_EQ(form.TDiamEdit.Text(), "");
-  EXPECT_EQ(form.TyreCircMM, 0);
+  form.EnterField(FieldId::TCircEdit, "1832");
+  form.EnterField(FieldId::TCircEdit, "");
+  EXPECT_EQ(form.TDiamEdit().Text(), "");
+  EXPECT_EQ(form.TyreCircMM(), 0);
 }
 
 TEST_F(Tyre, UnitSwitchKeepsTypedDigits) {
-  Type(form.TDiamEdit, "583.10");
-  SelectUnits(form, 1);
-  EXPECT_EQ(form.TDiamEdit.Text(), "583.10");
-  EXPECT_EQ(form.TCircEdit.Text(), "1831.86");
-  EXPECT_NEAR(form.TyreCircMM, 46529.31, 1e-2);
+  form.EnterField(FieldId::TDiamEdit, "583.10");
+  form.PickUnitItem(1);
+  EXPECT_EQ(form.TDiamEdit().Text(), "583.10");
+  EXPECT_EQ(form.TCircEdit().Text(), "1831.86");
+  EXPECT_NEAR(form.TyreCircMM(), 46529.31, 1e-2);
 }
 
 TEST_F(Tyre, UnitSwitchWithOnlyACircumference) {
-  Type(form.TCircEdit, "1832");
-  Type(form.TDiamEdit, "");
-  form.TCircEdit.SetText("1832");
-  SelectUnits(form, 1);
-  EXPECT_EQ(form.TCircEdit.Text(), "1832.00");
-  EXPECT_EQ(form.TDiamEdit.Text(), "");
-  EXPECT_EQ(form.TyreCircIn, 1832);
-  EXPECT_EQ(form.TyreCircMM, static_cast<double>(InchesToCm(1832) * 10));
+  form.EnterField(FieldId::TCircEdit, "1832");
+  form.EnterField(FieldId::TDiamEdit, "");
+  form.EditField(FieldId::TCircEdit, "1832.00");
+  form.PickUnitItem(1);
+  EXPECT_EQ(form.TCircEdit().Text(), "1832.00");
+  EXPECT_EQ(form.TDiamEdit().Text(), "");
+  EXPECT_EQ(form.TyreCircIn(), 1832);
+  EXPECT_EQ(form.TyreCircMM(), static_cast<double>(InchesToCm(1832) * 10));
 }
 
 TEST_F(Tyre, NoTyreDataOnlyChangesFlagAndHints) {
-  SelectUnits(form, 1);
-  EXPECT_FALSE(form.MetricUnits);
-  EXPECT_EQ(form.TyreCircMM, 0);
-  EXPECT_EQ(form.TCircEdit.Text(), "");
+  form.PickUnitItem(1);
+  EXPECT_FALSE(form.MetricUnits());
+  EXPECT_EQ(form.TyreCircMM(), 0);
+  EXPECT_EQ(form.TCircEdit().Text(), "");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string TypedTest1Report(void (*more)(MainFormLogic&) = nullptr) {
   testing::TypeTest1(form);
   if (more) more(form);
   form.CalcBtnClick();
-  return Joined(form.ResultLines);
+  return Joined(form.ResultLines());
 }
 
 class TempDir : public ::testing::Test {
@@ -66,7 +66,8 @@ TEST(ReportCommand, OptionsTypeIntoTheFields) {
   const Outcome run = Command({"--final", "3.65", "--rev-limit", "6500", "--tyre", "175/65x14",
                                "--gears", "3.462,1.950,1.393,1.061,0.878", "--peak-power", "5500"});
   EXPECT_EQ(run.status, kExitReport);
-  EXPECT_EQ(run.out, TypedTest1Report([](MainFormLogic& f) { testing::Type(f.MaxEdit, "5500"); }));
+  EXPECT_EQ(run.out,
+            TypedTest1Report([](MainFormLogic& f) { f.EnterField(FieldId::MaxEdit, "5500"); }));
   EXPECT_NE(run.out.find("  4 -> 5         -949 (to 4551)          -1121 (to 5379)\n"),
             std::string::npos);
 }
@@ -74,7 +75,7 @@ TEST(ReportCommand, OptionsTypeIntoTheFields) {
 TEST(ReportCommand, UnitsAndGearSets) {
   const Outcome imperial = Command({"--test1", "--imperial"});
   EXPECT_EQ(imperial.status, kExitReport);
-  EXPECT_EQ(imperial.out, TypedTest1Report([](MainFormLogic& f) { testing::SelectUnits(f, 1); }));
+  EXPECT_EQ(imperial.out, TypedTest1Report([](MainFormLogic& f) { f.PickUnitItem(1); }));
   // Selecting the selected item does nothing.
   EXPECT_EQ(Command({"--test1", "--metric"}).out, Command({"--test1"}).out);
 

@@ -158,7 +158,9 @@ TEST_F(PrintReportTest, LongReportContinuesOnTheNextPageWithTheHeaderOnlyOnTheFi
 TEST_F(PrintReportTest, LineWiderThanThePageContinuesOnTheNextLine) {
   std::string name;
   for (int i = 0; i < 40; ++i) name += "Set" + std::to_string(i % 10) + "-";
-  form.GearSetName = name;
+  form.PickGearSet(name,
+                   {form.GearEdit(1).Text(), form.GearEdit(2).Text(), form.GearEdit(3).Text(),
+                    form.GearEdit(4).Text(), form.GearEdit(5).Text(), form.GearEdit(6).Text()});
   printer_->setPageSize(QPageSize(QPageSize::A6));
 
   const std::vector<std::vector<std::string>> pages = PrintAndRead();

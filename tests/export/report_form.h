@@ -1,4 +1,4 @@
-// A main form filled in as a user would: each field gets its text, then loses the focus.
+// A main form for the report writers, filled in as a user would.
 #pragma once
 
 #include <string>
@@ -14,11 +14,6 @@ namespace ratiokit::test {
 
 class ReportForm {
  public:
-  static void Enter(NumericField& field, std::string_view text) {
-    field.SetText(text);
-    field.Leave();
-  }
-
   // The inputs of the -test1 switch, in metric units.
   void EnterTest1() { testing::TypeTest1(form); }
 

@@ -29,7 +29,7 @@ class ReportHeaderTest : public ::testing::Test, public ReportForm {
 TEST_F(ReportHeaderTest, WorkedExampleGivesTheWholeBlock) {
   EnterTest1();
   form.CalcBtnClick();
-  ASSERT_EQ(form.GearCount, 5);
+  ASSERT_EQ(form.GearCount(), 5);
 
   const std::vector<std::string> expected = {
       "",
@@ -53,7 +53,7 @@ TEST_F(ReportHeaderTest, WorkedExampleGivesTheWholeBlock) {
 
 TEST_F(ReportHeaderTest, PeakPowerAddsItsLineAfterTheLimit) {
   EnterTest1();
-  Enter(form.MaxEdit, "5500");
+  form.EnterField(FieldId::MaxEdit, "5500");
   form.CalcBtnClick();
 
   const std::vector<std::string> header = Header();
@@ -65,9 +65,9 @@ TEST_F(ReportHeaderTest, PeakPowerAddsItsLineAfterTheLimit) {
 
 TEST_F(ReportHeaderTest, SixGearsEndWithSixAndFinal) {
   EnterTest1();
-  Enter(form.GearEdit6, "0.75");
+  form.EnterField(GearEditId(6), "0.75");
   form.CalcBtnClick();
-  ASSERT_EQ(form.GearCount, 6);
+  ASSERT_EQ(form.GearCount(), 6);
 
   const std::vector<std::string> header = Header();
   EXPECT_EQ(header[6], "    Gear        1        2        3        4        5        6      Final");
@@ -87,7 +87,7 @@ class RatioFormatTest : public ::testing::TestWithParam<RatioCase>, public Repor
 // The ratio comes from GearRatios, which keeps what was typed, not the field's 3 decimals.
 TEST_P(RatioFormatTest, FirstRatioIsWrittenWithThreeDecimalsInFive) {
   EnterTest1();
-  Enter(form.GearEdit1, GetParam().typed);
+  form.EnterField(GearEditId(1), GetParam().typed);
   form.CalcBtnClick();
 
   StringSink sink;
@@ -118,9 +118,9 @@ void PrintTo(const SizeCase& c, std::ostream* os) { *os << '"' << c.line << '"';
 class TyreSizeLineTest : public ::testing::TestWithParam<SizeCase>, public ReportForm {};
 
 TEST_P(TyreSizeLineTest, ShowsTheTextsAsTheyStand) {
-  Enter(form.TSWidthEdit, GetParam().width);
-  Enter(form.TSAspectEdit, GetParam().aspect);
-  Enter(form.TSDiamEdit, GetParam().rim);
+  form.EnterField(FieldId::TSWidthEdit, GetParam().width);
+  form.EnterField(FieldId::TSAspectEdit, GetParam().aspect);
+  form.EnterField(FieldId::TSDiamEdit, GetParam().rim);
 
   StringSink sink;
   WriteReportHeader(sink, form);
@@ -148,17 +148,15 @@ TEST_F(ReportHeaderTest, NoTyreGivesUnknownDiameterAndZeroCircumference) {
 TEST_F(ReportHeaderTest, UnitWordsFollowTheUnitsAtTheTimeOfWriting) {
   EnterTest1();
   form.CalcBtnClick();
-  const std::vector<std::string> reportBefore = form.ResultLines;
+  const std::vector<std::string> reportBefore = form.ResultLines();
 
-  form.UnitRadioGrpIndex = 1;
-  form.UnitRadioGrpChange();
+  form.PickUnitItem(1);
   std::vector<std::string> header = Header();
   EXPECT_EQ(header[11], "    Tyre Diameter:      22.96 in");
   EXPECT_EQ(header[12], "    Tyre Circumference: 72.13 in");
-  EXPECT_EQ(form.ResultLines, reportBefore);
+  EXPECT_EQ(form.ResultLines(), reportBefore);
 
-  form.UnitRadioGrpIndex = 0;
-  form.UnitRadioGrpChange();
+  form.PickUnitItem(0);
   header = Header();
   EXPECT_EQ(header[11], "    Tyre Diameter:      583.10 mm");
   EXPECT_EQ(header[12], "    Tyre Circumference: 1831.86 mm");
@@ -166,8 +164,8 @@ TEST_F(ReportHeaderTest, UnitWordsFollowTheUnitsAtTheTimeOfWriting) {
 
 // The diameter is the field's number, which keeps more digits than its two shown decimals.
 TEST_F(ReportHeaderTest, DiameterFromCircumferenceUsesTheFieldsFullNumber) {
-  Enter(form.TCircEdit, "1832");
-  ASSERT_EQ(form.TDiamEdit.Text(), "583.14");
+  form.EnterField(FieldId::TCircEdit, "1832");
+  ASSERT_EQ(form.TDiamEdit().Text(), "583.14");
 
   const std::vector<std::string> header = Header();
   EXPECT_EQ(header[11], "    Tyre Diameter:      583.14 mm");
@@ -177,10 +175,8 @@ TEST_F(ReportHeaderTest, DiameterFromCircumferenceUsesTheFieldsFullNumber) {
 TEST_F(ReportHeaderTest, DescribesTheInputsNowNotThoseOfTheLastCalculate) {
   EnterTest1();
   form.CalcBtnClick();
-  form.GearSetName = "Another set";
-  Enter(form.GearEdit1, "3.000");
-  Enter(form.GearEdit6, "0.700");
-  Enter(form.RevEdit, "7000");
+  form.PickGearSet("Another set", {"3.000", "1.950", "1.393", "1.061", "0.878", "0.700"});
+  form.EnterField(FieldId::RevEdit, "7000");
 
   const std::vector<std::string> header = Header();
   EXPECT_EQ(header[5], "    Gear set: Another set");
@@ -193,11 +189,11 @@ TEST_F(ReportHeaderTest, DescribesTheInputsNowNotThoseOfTheLastCalculate) {
 TEST_F(ReportHeaderTest, RefusedCalculateLeavesNoGearsAndNoReportLines) {
   EnterTest1();
   form.CalcBtnClick();
-  ASSERT_GT(form.ResultLineCount, 0);
-  Enter(form.GearEdit1, "");
+  ASSERT_GT(form.ResultLineCount(), 0);
+  form.EnterField(GearEditId(1), "");
   form.CalcBtnClick();
-  ASSERT_EQ(form.GearCount, 0);
-  ASSERT_EQ(form.ResultLineCount, 0);
+  ASSERT_EQ(form.GearCount(), 0);
+  ASSERT_EQ(form.ResultLineCount(), 0);
 
   const std::vector<std::string> file = SplitCrLf(ReportFileBytes(form));
   ASSERT_EQ(file.size(), 15u);

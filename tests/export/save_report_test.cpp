@@ -48,13 +48,13 @@ class SaveReportTest : public ::testing::Test, public ReportForm {
 TEST_F(SaveReportTest, FileHoldsHeaderThenEveryReportLineIndented) {
   EnterTest1();
   form.CalcBtnClick();
-  ASSERT_GT(form.ResultLineCount, 0);
+  ASSERT_GT(form.ResultLineCount(), 0);
 
   const std::string bytes = ReportFileBytes(form);
   const std::vector<std::string> lines = SplitCrLf(bytes);
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(form.ResultLineCount) + 15);
-  for (int i = 0; i < form.ResultLineCount; ++i)
-    EXPECT_EQ(lines[15 + i], "    " + form.ResultLines[i]) << "report line " << i;
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(form.ResultLineCount()) + 15);
+  for (int i = 0; i < form.ResultLineCount(); ++i)
+    EXPECT_EQ(lines[15 + i], "    " + form.ResultLines()[i]) << "report line " << i;
   // The gear speed table's heading, and an empty report line becoming four blanks.
   EXPECT_EQ(lines[15], "    Gear   Km/h per 1000 RPM  Km/h @6500 RPM");
   EXPECT_EQ(lines[22], "    ");
@@ -75,16 +75,16 @@ TEST_F(SaveReportTest, EveryLineEndsWithCrLfAndNothingElseBreaksALine) {
       ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at byte " << i;
     }
   }
-  EXPECT_EQ(lineEnds, static_cast<std::size_t>(form.ResultLineCount) + 15);
+  EXPECT_EQ(lineEnds, static_cast<std::size_t>(form.ResultLineCount()) + 15);
 }
 
 TEST_F(SaveReportTest, PeakPowerMakesItSixteenHeaderLines) {
   EnterTest1();
-  Enter(form.MaxEdit, "5500");
+  form.EnterField(FieldId::MaxEdit, "5500");
   form.CalcBtnClick();
   const std::vector<std::string> lines = SplitCrLf(ReportFileBytes(form));
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(form.ResultLineCount) + 16);
-  EXPECT_EQ(lines[16], "    " + form.ResultLines[0]);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(form.ResultLineCount()) + 16);
+  EXPECT_EQ(lines[16], "    " + form.ResultLines()[0]);
 }
 
 TEST_F(SaveReportTest, SaveWritesTheReportBytesOverAnOldFile) {

@@ -16,11 +16,10 @@ namespace ratiokit {
 namespace {
 
 using FieldTexts = std::map<std::string, std::string>;
-using Member = NumericField MainFormLogic::*;
 
-FieldTexts AllTexts(MainFormLogic& form) {
+FieldTexts AllTexts(const MainFormLogic& form) {
   FieldTexts texts;
-  for (NumericField* field : form.Fields()) texts[field->Name()] = field->Text();
+  for (const FieldId id : AllFields()) texts[form.Field(id).Name()] = form.Field(id).Text();
   return texts;
 }
 
@@ -29,7 +28,7 @@ enum class Ends { Report, Warning, Fault };
 struct HostileCase {
   const char* name;
   const char* start;  // the test data set typed over
-  Member field;
+  FieldId field;
   std::string text;    // replaces the field's text; then the field is left
   std::string fault;   // raised while typing or leaving; empty: none
   FieldTexts changed;  // every field whose text changed, with its text now
@@ -50,84 +49,84 @@ std::vector<HostileCase> Cases() {
   return {
       // Whole numbers beyond 64 bits are no numbers: the field empties on leaving, and
       // an empty RPM limit is the documented 0 / 0 of the first row.
-      {"RPM limit of 2^66", "-test1", &MainFormLogic::RevEdit, "73786976294838206464", "",
+      {"RPM limit of 2^66", "-test1", FieldId::RevEdit, "73786976294838206464", "",
        {{"RevEdit", ""}}, Ends::Fault, kInvalidOperation, 2, emptyLimitHeading},
-      {"RPM limit below -2^63", "-test1", &MainFormLogic::RevEdit, "-9223372036854775809", "",
+      {"RPM limit below -2^63", "-test1", FieldId::RevEdit, "-9223372036854775809", "",
        {{"RevEdit", ""}}, Ends::Fault, kInvalidOperation, 2, emptyLimitHeading},
-      {"RPM limit of 2^63 - 1", "-test1", &MainFormLogic::RevEdit, "9223372036854775807", "",
+      {"RPM limit of 2^63 - 1", "-test1", FieldId::RevEdit, "9223372036854775807", "",
        {{"RevEdit", "9223372036854775807"}}, Ends::Warning, kRpmRangeWarning, 0, ""},
-      {"peak power of 2^64: no peak power", "-test1", &MainFormLogic::MaxEdit,
+      {"peak power of 2^64: no peak power", "-test1", FieldId::MaxEdit,
        "18446744073709551616", "", {}, Ends::Report, "", 41, test1Heading},
-      {"tyre width of 2^64: the tyre stays", "-test1", &MainFormLogic::TSWidthEdit,
+      {"tyre width of 2^64: the tyre stays", "-test1", FieldId::TSWidthEdit,
        "18446744073709551616", "", {{"TSWidthEdit", ""}}, Ends::Report, "", 41,
        "  1         8.70                57"},
-      {"RPM limit of 100 kB of digits", "-test1", &MainFormLogic::RevEdit, kDigits100k, "",
+      {"RPM limit of 100 kB of digits", "-test1", FieldId::RevEdit, kDigits100k, "",
        {{"RevEdit", ""}}, Ends::Fault, kInvalidOperation, 2, emptyLimitHeading},
 
       // A 400-digit number fits the extended real but not the 8-byte one it is stored
       // in: the handler stops with the overflow, the state keeps what it held.
-      {"final drive of 400 digits", "-test1", &MainFormLogic::FinalEdit, kNines400,
+      {"final drive of 400 digits", "-test1", FieldId::FinalEdit, kNines400,
        kOverflow, {{"FinalEdit", kOneE400 + ".000"}}, Ends::Report, "", 41,
        "  1         8.70                57"},
       // The change handler fails at once, so the text is left as typed; the chart's bar
       // for it overflows in Calculate before any line.
-      {"1st gear of 400 digits", "-test1", &MainFormLogic::GearEdit1, kNines400, kOverflow,
+      {"1st gear of 400 digits", "-test1", FieldId::GearEdit1, kNines400, kOverflow,
        {{"GearEdit1", kNines400}}, Ends::Fault, kOverflow, 0, ""},
-      {"tyre diameter of 400 digits", "-test2", &MainFormLogic::TDiamEdit, kNines400,
+      {"tyre diameter of 400 digits", "-test2", FieldId::TDiamEdit, kNines400,
        kOverflow, {{"TDiamEdit", kOneE400 + ".00"}}, Ends::Report, "", 20,
        "Gear   Km/h per 1000 RPM  Km/h @8500 RPM"},
       // Beyond the extended range a decimal is no number either.
-      {"final drive of 100 kB of digits", "-test1", &MainFormLogic::FinalEdit, kDigits100k,
+      {"final drive of 100 kB of digits", "-test1", FieldId::FinalEdit, kDigits100k,
        "", {{"FinalEdit", ""}}, Ends::Warning, kMissingDataWarning, 0, ""},
-      {"1st gear of 100 kB of digits", "-test1", &MainFormLogic::GearEdit1, kDigits100k, "",
+      {"1st gear of 100 kB of digits", "-test1", FieldId::GearEdit1, kDigits100k, "",
        {{"GearEdit1", ""}, {"CRatio1", ""}}, Ends::Warning, kMissingDataWarning, 0, ""},
-      {"6th gear of 0. and 100 kB of digits", "-test1", &MainFormLogic::GearEdit6,
+      {"6th gear of 0. and 100 kB of digits", "-test1", FieldId::GearEdit6,
        "0." + kDigits100k, "", {{"GearEdit6", "0.778"}, {"CRatio6", "2.839"}}, Ends::Report,
        "", 46, "  6        38.72               252"},
-      {"2nd gear of 100 kB of commas", "-test1", &MainFormLogic::GearEdit2,
+      {"2nd gear of 100 kB of commas", "-test1", FieldId::GearEdit2,
        std::string(100 * 1024, ','), "", {{"GearEdit2", ""}, {"CRatio2", ""}}, Ends::Report,
        "", 16, "  1         8.70                57"},
 
       // Minus zero is zero, which the fields show as nothing.
-      {"final drive -0", "-test1", &MainFormLogic::FinalEdit, "-0", "", {{"FinalEdit", ""}},
+      {"final drive -0", "-test1", FieldId::FinalEdit, "-0", "", {{"FinalEdit", ""}},
        Ends::Warning, kMissingDataWarning, 0, ""},
-      {"2nd gear -0", "-test1", &MainFormLogic::GearEdit2, "-0", "",
+      {"2nd gear -0", "-test1", FieldId::GearEdit2, "-0", "",
        {{"GearEdit2", ""}, {"CRatio2", ""}}, Ends::Report, "", 16,
        "  1         8.70                57"},
-      {"RPM limit -0", "-test1", &MainFormLogic::RevEdit, "-0", "", {{"RevEdit", ""}},
+      {"RPM limit -0", "-test1", FieldId::RevEdit, "-0", "", {{"RevEdit", ""}},
        Ends::Fault, kInvalidOperation, 2, emptyLimitHeading},
 
       // The 32-bit edges of the RPM figures.
-      {"RPM limit of 2147483647: the ladder is too long", "-test1", &MainFormLogic::RevEdit,
+      {"RPM limit of 2147483647: the ladder is too long", "-test1", FieldId::RevEdit,
        "2147483647", "", {{"RevEdit", "2147483647"}}, Ends::Warning, kLadderWarning, 0, ""},
-      {"RPM limit of 2147483648", "-test1", &MainFormLogic::RevEdit, "2147483648", "",
+      {"RPM limit of 2147483648", "-test1", FieldId::RevEdit, "2147483648", "",
        {{"RevEdit", "2147483648"}}, Ends::Warning, kRpmRangeWarning, 0, ""},
       // A negative limit: zero speeds, and a ladder without rows.
-      {"RPM limit of -1", "-test1", &MainFormLogic::RevEdit, "-1", "", {{"RevEdit", "-1"}},
+      {"RPM limit of -1", "-test1", FieldId::RevEdit, "-1", "", {{"RevEdit", "-1"}},
        Ends::Report, "", 19, "  4 -> 5               0 (to   -1)"},
-      {"peak power at 2147483647", "-test1", &MainFormLogic::MaxEdit, "2147483647", "",
+      {"peak power at 2147483647", "-test1", FieldId::MaxEdit, "2147483647", "",
        {{"MaxEdit", "2147483647"}}, Ends::Report, "", 41,
        "  1         8.70             18679021              57"},
-      {"peak power at -1", "-test1", &MainFormLogic::MaxEdit, "-1", "", {{"MaxEdit", "-1"}},
+      {"peak power at -1", "-test1", FieldId::MaxEdit, "-1", "", {{"MaxEdit", "-1"}},
        Ends::Report, "", 41, "Gear   Km/h per 1000 RPM  Km/h @-1 RPM  Km/h @6500 RPM"},
 
       // Negative tyres and ratios are taken as they are; a ladder that would never end
       // is refused before anything is shown.
-      {"negative tyre width", "-test1", &MainFormLogic::TSWidthEdit, "-175", "",
+      {"negative tyre width", "-test1", FieldId::TSWidthEdit, "-175", "",
        {{"TSWidthEdit", "-175"}, {"TDiamEdit", "128.10"}, {"TCircEdit", "402.44"}},
        Ends::Report, "", 23, "  1         1.91                12"},
-      {"negative rim", "-test1", &MainFormLogic::TSDiamEdit, "-14", "",
+      {"negative rim", "-test1", FieldId::TSDiamEdit, "-14", "",
        {{"TSDiamEdit", "-14"}, {"TDiamEdit", "-128.10"}, {"TCircEdit", "-402.44"}},
        Ends::Warning, kLadderWarning, 0, ""},
-      {"negative diameter", "-test2", &MainFormLogic::TDiamEdit, "-600", "",
+      {"negative diameter", "-test2", FieldId::TDiamEdit, "-600", "",
        {{"TDiamEdit", "-600.00"}, {"TCircEdit", "-1884.96"}}, Ends::Warning, kLadderWarning,
        0, ""},
-      {"negative circumference", "-test2", &MainFormLogic::TCircEdit, "-1", "",
+      {"negative circumference", "-test2", FieldId::TCircEdit, "-1", "",
        {{"TCircEdit", "-1.00"}, {"TDiamEdit", "-0.32"}}, Ends::Warning, kLadderWarning, 0, ""},
-      {"negative 1st gear", "-test1", &MainFormLogic::GearEdit1, "-3.462", "",
+      {"negative 1st gear", "-test1", FieldId::GearEdit1, "-3.462", "",
        {{"GearEdit1", "-3.462"}, {"CRatio1", "-12.636"}}, Ends::Report, "", 41,
        "  1        -8.70               -57"},
-      {"negative final drive", "-test1", &MainFormLogic::FinalEdit, "-3.650", "",
+      {"negative final drive", "-test1", FieldId::FinalEdit, "-3.650", "",
        {{"FinalEdit", "-3.650"},
         {"CRatio1", "-12.636"},
         {"CRatio2", "-7.117"},
@@ -151,11 +150,11 @@ TEST(HostileFieldText, EndsInAMessageOrTheDocumentedReport) {
       expected[name] = text;
     }
 
-    NumericField& field = form.*c.field;
+    ASSERT_TRUE(form.Field(c.field).Acceptable(c.text))
+        << "the keys can type every one of these texts";
     std::string fault;
     try {
-      ASSERT_TRUE(field.UserEdit(c.text)) << "the keys can type every one of these texts";
-      field.Leave();
+      form.EnterField(c.field, c.text);
     } catch (const UncheckedError& e) {
       fault = e.what();
     }
@@ -174,25 +173,25 @@ TEST(HostileFieldText, EndsInAMessageOrTheDocumentedReport) {
       case Ends::Report:
         EXPECT_EQ(fault, "");
         EXPECT_TRUE(view.warnings.empty());
-        EXPECT_TRUE(form.SaveEnabled);
+        EXPECT_TRUE(form.SaveEnabled());
         break;
       case Ends::Warning:
         EXPECT_EQ(fault, "");
         EXPECT_EQ(view.warnings, std::vector<std::string>{c.message});
-        EXPECT_FALSE(form.SaveEnabled);
+        EXPECT_FALSE(form.SaveEnabled());
         break;
       case Ends::Fault:
         EXPECT_EQ(fault, c.message);
         EXPECT_TRUE(view.warnings.empty());
-        EXPECT_FALSE(form.SaveEnabled);
+        EXPECT_FALSE(form.SaveEnabled());
         break;
     }
-    EXPECT_EQ(form.ResultLines.size(), c.lines);
-    EXPECT_EQ(static_cast<std::size_t>(form.ResultLineCount), form.ResultLines.size());
-    EXPECT_EQ(view.shown, form.ResultLines);
+    EXPECT_EQ(form.ResultLines().size(), c.lines);
+    EXPECT_EQ(static_cast<std::size_t>(form.ResultLineCount()), form.ResultLines().size());
+    EXPECT_EQ(view.shown, form.ResultLines());
     if (!c.line.empty()) {
-      EXPECT_NE(std::find(form.ResultLines.begin(), form.ResultLines.end(), c.line),
-                form.ResultLines.end())
+      EXPECT_NE(std::find(form.ResultLines().begin(), form.ResultLines().end(), c.line),
+                form.ResultLines().end())
           << c.line;
     }
   }
@@ -204,26 +203,25 @@ TEST(HostileFieldText, RefusedLongTextChangesNothing) {
   MainFormLogic form(view);
   FormCreate(form, {"-test1"}, "");
   const FieldTexts before = AllTexts(form);
-  const auto ratios = form.OverallRatios;
-  int changes = 0;
-  form.RevEdit.OnChange = [&] { ++changes; };
+  const auto ratios = form.OverallRatios();
+  view.changedFields.clear();
 
   const std::string withLetter = kDigits100k + "e";
-  EXPECT_FALSE(form.RevEdit.UserEdit(withLetter));
+  EXPECT_FALSE(form.EditField(FieldId::RevEdit, withLetter));
   Caret caret{2, 2, 0};
-  EXPECT_FALSE(form.RevEdit.Insert(withLetter, caret));
-  EXPECT_FALSE(form.RevEdit.Insert(kDigits100k + ".5", caret));
+  EXPECT_FALSE(form.InsertIntoField(FieldId::RevEdit, withLetter, caret));
+  EXPECT_FALSE(form.InsertIntoField(FieldId::RevEdit, kDigits100k + ".5", caret));
   Caret gearCaret{0, 0, 5};
-  EXPECT_FALSE(form.GearEdit1.Insert(kDigits100k + "..", gearCaret));
-  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(form.InsertIntoField(FieldId::GearEdit1, kDigits100k + "..", gearCaret));
+  EXPECT_TRUE(view.changedFields.empty());
   EXPECT_EQ(AllTexts(form), before);
-  EXPECT_EQ(form.OverallRatios, ratios);
+  EXPECT_EQ(form.OverallRatios(), ratios);
 
   // Pasted digits are taken, and a limit beyond 64 bits then reads as no number.
-  EXPECT_TRUE(form.RevEdit.Insert(kDigits100k, caret));
-  EXPECT_EQ(form.RevEdit.Text(), "65" + kDigits100k + "00");
-  form.RevEdit.Leave();
-  EXPECT_EQ(form.RevEdit.Text(), "");
+  EXPECT_TRUE(form.InsertIntoField(FieldId::RevEdit, kDigits100k, caret));
+  EXPECT_EQ(form.RevEdit().Text(), "65" + kDigits100k + "00");
+  form.LeaveField(FieldId::RevEdit);
+  EXPECT_EQ(form.RevEdit().Text(), "");
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ struct CalculatedForm {
   explicit CalculatedForm(const char* limit = nullptr) {
     FormCreate(form, {"-test1"}, "");
     if (limit) {
-      form.RevEdit.UserEdit(limit);
-      form.RevEdit.Leave();
+      form.EnterField(FieldId::RevEdit, limit);
     }
     form.CalcBtnClick();
   }
@@ -73,16 +72,15 @@ TEST(HostileSettingsFile, HundredMegabytesAreReadAndKeptAroundTheValues) {
   NullFormView view;
   MainFormLogic form(view);
   FormCreate(form, {}, path);
-  EXPECT_FALSE(form.MetricUnits);
-  EXPECT_EQ(form.FinalEdit.Text(), "3.620");
-  EXPECT_EQ(form.RevEdit.Text(), "8500");
-  EXPECT_EQ(form.TDiamEdit.Text(), "22.50");
-  EXPECT_EQ(form.TCircEdit.Text(), "70.69");
-  EXPECT_EQ(form.GearEdit5.Text(), "0.882");
-  EXPECT_EQ(form.CalcBtnActive, true);
+  EXPECT_FALSE(form.MetricUnits());
+  EXPECT_EQ(form.FinalEdit().Text(), "3.620");
+  EXPECT_EQ(form.RevEdit().Text(), "8500");
+  EXPECT_EQ(form.TDiamEdit().Text(), "22.50");
+  EXPECT_EQ(form.TCircEdit().Text(), "70.69");
+  EXPECT_EQ(form.GearEdit(5).Text(), "0.882");
+  EXPECT_EQ(form.CalcBtnActive(), true);
 
-  form.FinalEdit.UserEdit("3.9");
-  form.FinalEdit.Leave();
+  form.EnterField(FieldId::FinalEdit, "3.9");
   FormClose(form, path);
   std::string expected = head + values;
   expected.replace(head.size(), 11, "Final=3.900");
@@ -99,12 +97,12 @@ TEST(HostileSettingsFile, ValuesTooSmallToShowComeBackEmptyAfterAClose) {
   NullFormView view;
   MainFormLogic form(view);
   FormCreate(form, {}, path);
-  EXPECT_EQ(form.FinalEdit.Text(), "0.000");
-  EXPECT_EQ(form.TDiamEdit.Text(), "0.00");
-  EXPECT_EQ(form.CRatio1.Text(), "0.000");
+  EXPECT_EQ(form.FinalEdit().Text(), "0.000");
+  EXPECT_EQ(form.TDiamEdit().Text(), "0.00");
+  EXPECT_EQ(form.CRatio(1).Text(), "0.000");
   // The diameter handler reads the diameter as shown, so no tyre is given.
-  EXPECT_EQ(form.TCircEdit.Text(), "");
-  EXPECT_EQ(form.TyreCircMM, 0);
+  EXPECT_EQ(form.TCircEdit().Text(), "");
+  EXPECT_EQ(form.TyreCircMM(), 0);
 
   FormClose(form, path);
   EXPECT_EQ(ReadWholeFile(path),
@@ -112,11 +110,11 @@ TEST(HostileSettingsFile, ValuesTooSmallToShowComeBackEmptyAfterAClose) {
             "Gear2=\r\nGear3=\r\nGear4=\r\nGear5=\r\nGear6=\r\n\r\n[Main]\r\nMetric=1\r\n");
   MainFormLogic again(view);
   FormCreate(again, {}, path);
-  EXPECT_EQ(again.FinalEdit.Text(), "");
-  EXPECT_EQ(again.TDiamEdit.Text(), "");
-  EXPECT_EQ(again.TCircEdit.Text(), "");
-  EXPECT_EQ(again.GearEdit1.Text(), "3.462");
-  EXPECT_EQ(again.CRatio1.Text(), "");
+  EXPECT_EQ(again.FinalEdit().Text(), "");
+  EXPECT_EQ(again.TDiamEdit().Text(), "");
+  EXPECT_EQ(again.TCircEdit().Text(), "");
+  EXPECT_EQ(again.GearEdit(1).Text(), "3.462");
+  EXPECT_EQ(again.CRatio(1).Text(), "");
 }
 
 TEST(HostileSaveTarget, DanglingLinkIsFollowedOrRefusedAndStaysALink) {
@@ -235,7 +233,7 @@ TEST_F(FullDisk, CommandPrintsTheReportAndSaysWhyItCouldNotSave) {
   EXPECT_EQ(RunReportCommand({"--test1", "--save", path}, out, err), kExitRefused);
   CalculatedForm calculated;
   std::string report;
-  for (const std::string& line : calculated.form.ResultLines) report += line + "\n";
+  for (const std::string& line : calculated.form.ResultLines()) report += line + "\n";
   EXPECT_EQ(out.str(), report);
   EXPECT_EQ(err.str(), "ratiokit-report: cannot save " + path + ": No space left on device\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"filler"});

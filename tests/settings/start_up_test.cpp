@@ -31,11 +31,12 @@ using testing::WriteWholeFile;
 using FieldTexts = std::map<std::string, std::string>;
 
 // The non-empty texts of the input fields and of the 1st gear's overall ratio.
-FieldTexts Shown(MainFormLogic& form) {
+FieldTexts Shown(const MainFormLogic& form) {
   FieldTexts shown;
-  for (NumericField* field : form.Fields()) {
-    if (field->Name().starts_with("CRatio") && field != &form.CRatio1) continue;
-    if (!field->Empty()) shown[field->Name()] = field->Text();
+  for (const FieldId id : AllFields()) {
+    const NumericField& field = form.Field(id);
+    if (id > FieldId::CRatio1) continue;
+    if (!field.Empty()) shown[field.Name()] = field.Text();
   }
   return shown;
 }
@@ -275,10 +276,10 @@ TEST(FormCreate, FillsTheFieldsFromTheFileOrATestSet) {
     MainFormLogic form(view);
     FormCreate(form, c.args, path);
     EXPECT_EQ(Shown(form), c.fields);
-    EXPECT_EQ(form.MetricUnits, c.metric);
-    EXPECT_EQ(form.UnitRadioGrpIndex, c.metric ? 0 : 1);
-    EXPECT_EQ(form.CalcBtnActive, c.calcBtnActive);
-    EXPECT_EQ(form.TDiamEdit.Hint,
+    EXPECT_EQ(form.MetricUnits(), c.metric);
+    EXPECT_EQ(form.UnitRadioGrpIndex(), c.metric ? 0 : 1);
+    EXPECT_EQ(form.CalcBtnActive(), c.calcBtnActive);
+    EXPECT_EQ(form.TDiamEdit().Hint,
               c.metric ? "Tyre overall diameter (millimetres)" : "Tyre overall diameter (inches)");
     // Reading never writes.
     if (c.file)
@@ -291,19 +292,29 @@ TEST(FormCreate, FillsTheFieldsFromTheFileOrATestSet) {
 TEST(FormCreate, SetsTheStartUpValuesAndTheCaption) {
   NullFormView view;
   MainFormLogic form(view);
-  form.GearRatios.fill(9);
-  form.OverallRatios.fill(9);
-  form.ResultLineCount = 12;
-  form.GearSetName = "Hewland FT200";
+  // A session's state left behind in the form, with every field emptied again: the
+  // gears are emptied after the final drive, so their ratios stay.
+  FormCreate(form, {"-test1"}, "");
+  form.PickGearSet("Hewland FT200", {"2.500", "1.800", "1.400", "1.100", "0.900", "0.800"});
+  form.CalcBtnClick();
+  for (const FieldId id : AllFields()) {
+    if (id < FieldId::CRatio1) form.EnterField(id, "");
+  }
+  ASSERT_NE(form.GearRatios(), (std::array<double, 6>{}));
+  ASSERT_GT(form.ResultLineCount(), 0);
+  // Only the 1st overall ratio still shows a number: nothing empties it.
+  const FieldTexts left = Shown(form);
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_EQ(left.begin()->first, "CRatio1");
   FormCreate(form, {}, "");
-  EXPECT_EQ(form.Caption, "RatioKit  v"s + kVersion);
-  EXPECT_EQ(form.Caption, "RatioKit  v2.0.0.1");
-  EXPECT_EQ(form.GearRatios, (std::array<double, 6>{}));
-  EXPECT_EQ(form.OverallRatios, (std::array<double, 6>{}));
-  EXPECT_EQ(form.ResultLineCount, 0);
-  EXPECT_EQ(form.GearSetName, "Manually entered values");
-  EXPECT_TRUE(form.MetricUnits);
-  EXPECT_TRUE(Shown(form).empty());
+  EXPECT_EQ(form.Caption(), "RatioKit  v"s + kVersion);
+  EXPECT_EQ(form.Caption(), "RatioKit  v2.0.0.1");
+  EXPECT_EQ(form.GearRatios(), (std::array<double, 6>{}));
+  EXPECT_EQ(form.OverallRatios(), (std::array<double, 6>{}));
+  EXPECT_EQ(form.ResultLineCount(), 0);
+  EXPECT_EQ(form.GearSetName(), "Manually entered values");
+  EXPECT_TRUE(form.MetricUnits());
+  EXPECT_EQ(Shown(form), left);
 }
 
 TEST(FormCreate, DerivesTheTyreCircumferenceAndTheRatios) {
@@ -314,13 +325,13 @@ TEST(FormCreate, DerivesTheTyreCircumferenceAndTheRatios) {
   FormCreate(stored, {}, folder / "RatioKit.ini");
   MainFormLogic test1(view);
   FormCreate(test1, {"-test1"}, "");
-  EXPECT_NEAR(stored.TyreCircMM, 1831.8627, 1e-3);
-  EXPECT_EQ(stored.TyreCircMM, test1.TyreCircMM);
-  EXPECT_EQ(stored.TyreCircIn, test1.TyreCircIn);
-  EXPECT_EQ(stored.OverallRatios, test1.OverallRatios);
-  EXPECT_EQ(stored.GearRatios, test1.GearRatios);
-  EXPECT_DOUBLE_EQ(stored.GearRatios[0], 3.462);
-  EXPECT_EQ(stored.GearRatios[5], 0.0);
+  EXPECT_NEAR(stored.TyreCircMM(), 1831.8627, 1e-3);
+  EXPECT_EQ(stored.TyreCircMM(), test1.TyreCircMM());
+  EXPECT_EQ(stored.TyreCircIn(), test1.TyreCircIn());
+  EXPECT_EQ(stored.OverallRatios(), test1.OverallRatios());
+  EXPECT_EQ(stored.GearRatios(), test1.GearRatios());
+  EXPECT_DOUBLE_EQ(stored.GearRatios()[0], 3.462);
+  EXPECT_EQ(stored.GearRatios()[5], 0.0);
 }
 
 TEST(FormCreate, FolderInTheFilesPlaceReadsAsNoFile) {
@@ -330,7 +341,7 @@ TEST(FormCreate, FolderInTheFilesPlaceReadsAsNoFile) {
   MainFormLogic form(view);
   FormCreate(form, {}, folder / "RatioKit.ini");
   EXPECT_TRUE(Shown(form).empty());
-  EXPECT_TRUE(form.MetricUnits);
+  EXPECT_TRUE(form.MetricUnits());
   EXPECT_EQ(ThrownMessage([&] { FormClose(form, folder / "RatioKit.ini"); }),
             "Unable to write to " + (folder / "RatioKit.ini"));
 }
@@ -392,17 +403,14 @@ std::vector<CloseCase> CloseCases() {
        std::nullopt,
        {},
        [](MainFormLogic& form) {
-         form.TSWidthEdit.SetText("175");
-         form.TSAspectEdit.SetText("65");
+         form.EnterField(FieldId::TSWidthEdit, "175");
+         form.EnterField(FieldId::TSAspectEdit, "65");
        },
        kEmptyClose},
       {"imperial",
        std::nullopt,
        {"-test1"},
-       [](MainFormLogic& form) {
-         form.UnitRadioGrpIndex = 1;
-         form.UnitRadioGrpChange();
-       },
+       [](MainFormLogic& form) { form.PickUnitItem(kImperialItem); },
        "[Main]\r\nMetric=0" + kTest1Close.substr(16)},
       {"keys are updated where they stand; new keys end their section",
        "; RatioKit settings\r\n[defaults]\r\ngear1 = 1.000\r\nFinal=2.000\r\n\r\n"
@@ -457,18 +465,17 @@ TEST(FormClose, TestSetRoundTripsThroughTheFile) {
     NullFormView view;
     MainFormLogic first(view);
     FormCreate(first, {argument}, path);
-    EXPECT_FALSE(first.CalcBtnActive);
+    EXPECT_FALSE(first.CalcBtnActive());
     FormClose(first, path);
     EXPECT_EQ(ReadWholeFile(path), argument == "-test1"s ? kTest1Close : kTest2Close);
 
     MainFormLogic second(view);
     FormCreate(second, {}, path);
-    EXPECT_TRUE(second.CalcBtnActive);
-    for (std::size_t i = 0; i < first.Fields().size(); ++i)
-      EXPECT_EQ(second.Fields()[i]->Text(), first.Fields()[i]->Text())
-          << second.Fields()[i]->Name();
-    EXPECT_EQ(second.TyreCircMM, first.TyreCircMM);
-    EXPECT_EQ(second.OverallRatios, first.OverallRatios);
+    EXPECT_TRUE(second.CalcBtnActive());
+    for (const FieldId id : AllFields())
+      EXPECT_EQ(second.Field(id).Text(), first.Field(id).Text()) << second.Field(id).Name();
+    EXPECT_EQ(second.TyreCircMM(), first.TyreCircMM());
+    EXPECT_EQ(second.OverallRatios(), first.OverallRatios());
 
     FormClose(second, path);
     EXPECT_EQ(ReadWholeFile(path), argument == "-test1"s ? kTest1Close : kTest2Close);
@@ -523,7 +530,7 @@ TEST(FormClose, RefusedCloseLeavesARootOwnedFileByteForByte) {
     MainFormLogic form(view);
     FormCreate(form, {"-test1"}, path);
     message = ThrownMessage([&] { FormClose(form, path); });
-    return form.MetricUnits ? 1 : 0;
+    return form.MetricUnits() ? 1 : 0;
   });
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.message, "Unable to write to " + path);
