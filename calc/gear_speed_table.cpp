@@ -6,7 +6,6 @@
 namespace ratiokit {
 
 void WriteGearSpeedTable(const ReportInputs& in, const LineSink& add) {
-  const std::string unit = in.metric ? "Km/h" : "Mph";
   std::string heading =
       in.metric ? "Gear   Km/h per 1000 RPM  Km/h @" : "Gear   Mph per 1000 RPM   Mph @";
   if (in.hasPeak) heading += in.peakText + (in.metric ? " RPM  Km/h @" : " RPM   Mph @");

@@ -51,7 +51,6 @@ void PrinterSink::EndLine() {
 void PrinterSink::DrawRow(const QString& row) {
   if (y_ > 0 && y_ + lineHeight_ > height_) {
     if (!printer_.newPage()) throw UncheckedError("The printer could not start a new page");
-    ++pages_;
     y_ = 0;
   }
   if (!row.isEmpty()) painter_.drawText(0, y_ + ascent_, row);

@@ -26,7 +26,6 @@ class PrinterSink : public TextSink {
   void EndLine() override;
 
   // Pages begun so far, counting the first.
-  int PageCount() const { return pages_; }
 
  private:
   void DrawRow(const QString& row);
@@ -39,7 +38,6 @@ class PrinterSink : public TextSink {
   int width_ = 0;
   int height_ = 0;
   int y_ = 0;
-  int pages_ = 1;
 };
 
 }  // namespace ratiokit

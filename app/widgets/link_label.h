@@ -17,8 +17,6 @@ class LinkLabel : public QLabel {
   // An empty target opens the caption instead.
   LinkLabel(const QString& caption, const QString& target, QWidget* parent = nullptr);
 
-  QString target() const { return target_; }
-  void setTarget(const QString& target) { target_ = target; }
   // The opener defaults to QDesktopServices::openUrl; tests hand in their own.
   void setOpener(Opener opener) { opener_ = std::move(opener); }
   bool isPressed() const { return pressed_; }

@@ -17,7 +17,6 @@ class RaisedLabel : public QWidget {
   void setText(const QString& text);
   int pixelSize() const;
   void setPixelSize(int pixels);
-  QColor textColor() const { return text_color_; }
   void setTextColor(const QColor& color);
 
   QSize sizeHint() const override;
