@@ -7,6 +7,7 @@
 #include "calc/main_form_logic.h"
 #include "settings/ini_file.h"
 #include "settings/start_up.h"
+#include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {
@@ -15,26 +16,17 @@ namespace {
 // session with the -test1 inputs and a peak-power figure.
 class TypicalSettingsFile {
  public:
-  TypicalSettingsFile() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ratiokit-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = pattern;
-    path_ = SettingsFilePath(folder_);
+  TypicalSettingsFile() : path_(SettingsFilePath(folder_.Path())) {
     NullFormView view;
     MainFormLogic form(view);
     FormCreate(form, {"-test1"}, "");
     form.EnterField(FieldId::MaxEdit, "5500");
     FormClose(form, path_);
   }
-  ~TypicalSettingsFile() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
   const std::string& Path() const { return path_; }
 
  private:
-  std::string folder_;
+  testing::TempFolder folder_;
   std::string path_;
 };
 

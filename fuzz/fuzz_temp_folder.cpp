@@ -8,36 +8,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "testsupport/test_files.h"
+
 namespace ratiokit::fuzz {
-namespace {
-
-std::string MakeFolder() {
-  std::string base = "/dev/shm";
-  if (access(base.c_str(), W_OK) != 0) {
-    const char* tmp = std::getenv("TMPDIR");
-    base = tmp && *tmp ? tmp : "/tmp";
-  }
-  std::string pattern = base + "/ratiokit-fuzz-XXXXXX";
-  if (!mkdtemp(pattern.data())) {
-    std::perror("mkdtemp");
-    std::abort();
-  }
-  return pattern;
-}
-
-}  // namespace
-
 const std::string& TempFolder() {
-  // Never destroyed, so that the exit handler still finds its name.
-  static const std::string* const folder = [] {
-    auto* made = new std::string(MakeFolder());
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(TempFolder(), ignored);
-    });
-    return made;
-  }();
-  return *folder;
+  // /dev/shm when usable: the targets write thousands of files a second.
+  static const testing::TempFolder folder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "");
+  return folder.Path();
 }
 
 void PutFile(const std::string& path, std::string_view bytes) {

@@ -8,8 +8,8 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-3600}
 [ $# -gt 0 ] && shift
-build=${RATIOKIT_FUZZ_BUILD:-build-fuzz}
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DRATIOKIT_FUZZ=ON >/dev/null
+build=build-fuzz
+cmake --preset fuzz >/dev/null
 cmake --build "$build"
 mkdir -p fuzz/out
 pids=

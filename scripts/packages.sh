@@ -1,13 +1,17 @@
 # Sourced by the scripts: installs the Debian packages RatioKit builds, tests and
 # runs with, when any is missing.
 
+# What building and running the two programs needs.
 RATIOKIT_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-liberation2 fonts-dejavu-core
+)
+# What the tests, the benchmarks and the fuzz targets need besides.
+RATIOKIT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick poppler-utils
-  fonts-liberation2 fonts-dejavu-core
   locales util-linux time
 )
 
@@ -15,9 +19,11 @@ ratiokit_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# With the argument "test", the test packages too.
 ratiokit_install_packages() {
-  local missing=() p
-  for p in "${RATIOKIT_PACKAGES[@]}"; do
+  local missing=() p wanted=("${RATIOKIT_PACKAGES[@]}")
+  [ "${1:-}" = test ] && wanted+=("${RATIOKIT_TEST_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -27,6 +33,7 @@ ratiokit_install_packages() {
       apt-get install -y --no-install-recommends "${missing[@]}"
   fi
   # One test checks that numbers ignore a decimal-comma locale.
+  [ "${1:-}" = test ] || return 0
   if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     ratiokit_as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
   fi

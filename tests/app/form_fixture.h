@@ -11,7 +11,7 @@
 #include "app/application.h"
 #include "app/main_form.h"
 #include "app/numeric_edit.h"
-#include "app/queued_seams.h"
+#include "testsupport/queued_seams.h"
 
 namespace ratiokit {
 

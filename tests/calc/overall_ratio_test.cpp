@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/calc/form_driver.h"
+#include "testsupport/form_driver.h"
 
 namespace ratiokit {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/units.h"
-#include "tests/calc/form_driver.h"
+#include "testsupport/form_driver.h"
 
 namespace ratiokit {
 namespace {

@@ -8,7 +8,8 @@
 
 #include "export/report_writer.h"
 #include "settings/start_up.h"
-#include "tests/calc/form_driver.h"
+#include "testsupport/form_driver.h"
+#include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {
@@ -43,15 +44,8 @@ std::string TypedTest1Report(void (*more)(MainFormLogic&) = nullptr) {
 
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("ratiokit-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::filesystem::path dir;
+  testing::TempFolder folder;
+  const std::filesystem::path dir{folder.Path()};
 };
 
 TEST(ReportCommand, Test1PrintsTheWholeReport) {

@@ -21,6 +21,7 @@
 #include "export/printer_sink.h"
 #include "export/report_writer.h"
 #include "tests/export/report_form.h"
+#include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {
@@ -62,10 +63,7 @@ class PrintReportTest : public ::testing::Test, public ReportForm {
  protected:
   void SetUp() override {
     if (!Executable(RATIOKIT_PDFTOTEXT)) GTEST_SKIP() << "pdftotext is not installed";
-    std::string pattern = (fs::temp_directory_path() / "ratiokit-print-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    pdf_ = dir_ / "report.pdf";
+    pdf_ = folder_ / "report.pdf";
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(QString::fromStdString(pdf_.string()));
@@ -73,10 +71,6 @@ class PrintReportTest : public ::testing::Test, public ReportForm {
                              QPageLayout::Point);
     EnterTest1();
     form.CalcBtnClick();
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
 
   // Prints and reads each page back in columns of the font's own pitch, so every blank of the
@@ -113,7 +107,7 @@ class PrintReportTest : public ::testing::Test, public ReportForm {
 
   std::vector<std::string> SavedLines() { return TextLines(SplitCrLf(ReportFileBytes(form))); }
 
-  fs::path dir_;
+  testing::TempFolder folder_;
   fs::path pdf_;
   std::unique_ptr<QPrinter> printer_;
 };

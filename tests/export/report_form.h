@@ -8,7 +8,7 @@
 #include "calc/form_view.h"
 #include "calc/main_form_logic.h"
 #include "calc/numeric_field.h"
-#include "tests/calc/form_driver.h"
+#include "testsupport/form_driver.h"
 
 namespace ratiokit::test {
 

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RatioCase{"WiderThanFive", "12.5", "12.500"},      // wider, not cut
                       RatioCase{"Negative", "-0.5", "-0.500"},
                       RatioCase{"CutBelowHalf", "0.8784", "0.878"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 struct SizeCase {
   const char* name;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TyreSizeLineTest,
                                            SizeCase{"WidthEmpty", "", "65", "14", "unknown"},
                                            SizeCase{"NegativeWidth", "-175", "65", "14",
                                                     "-175/65 x 14"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ReportHeaderTest, NoTyreGivesUnknownDiameterAndZeroCircumference) {
   const std::vector<std::string> header = Header();

@@ -12,6 +12,7 @@
 #include "export/report_writer.h"
 #include "export/text_sink.h"
 #include "tests/export/report_form.h"
+#include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {
@@ -31,18 +32,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 
 class SaveReportTest : public ::testing::Test, public ReportForm {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "ratiokit-export-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-
-  fs::path dir_;
+  testing::TempFolder folder_;
+  const fs::path dir_{folder_.Path()};
 };
 
 TEST_F(SaveReportTest, FileHoldsHeaderThenEveryReportLineIndented) {

@@ -10,7 +10,7 @@
 #include "calc/arithmetic_fault.h"
 #include "calc/main_form_logic.h"
 #include "settings/start_up.h"
-#include "tests/calc/form_driver.h"
+#include "testsupport/form_driver.h"
 
 namespace ratiokit {
 namespace {

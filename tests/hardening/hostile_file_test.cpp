@@ -27,23 +27,16 @@
 #include "cli/report_command.h"
 #include "export/report_writer.h"
 #include "settings/start_up.h"
-#include "tests/settings/test_files.h"
+#include "testsupport/test_files.h"
+#include "testsupport/thrown_message.h"
 
 namespace ratiokit {
 namespace {
 
 using testing::ReadWholeFile;
 using testing::TempFolder;
+using testing::ThrownMessage;
 using testing::WriteWholeFile;
-
-std::string ThrownMessage(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const UncheckedError& e) {
-    return e.what();
-  }
-  return "(nothing thrown)";
-}
 
 // A form after a complete Calculate of the -test1 inputs; `limit` replaces the RPM limit.
 struct CalculatedForm {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "calc/arithmetic_fault.h"
-#include "tests/settings/test_files.h"
+#include "testsupport/test_files.h"
+#include "testsupport/thrown_message.h"
 
 namespace ratiokit {
 namespace {
@@ -19,6 +20,7 @@ using namespace std::string_literals;
 using testing::ReadWholeFile;
 using testing::RunAsNobody;
 using testing::TempFolder;
+using testing::ThrownMessage;
 using testing::WriteWholeFile;
 
 class IniFileInFolder : public ::testing::Test {
@@ -27,15 +29,6 @@ class IniFileInFolder : public ::testing::Test {
   std::string path_ = folder_ / "RatioKit.ini";
   IniFile ini_{path_};
 };
-
-std::string ThrownMessage(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const UncheckedError& error) {
-    return error.what();
-  }
-  return "(nothing thrown)";
-}
 
 TEST(SettingsFilePath, IsRatioKitIniInTheGivenFolder) {
   EXPECT_EQ(SettingsFilePath("/opt/ratiokit"), "/opt/ratiokit/RatioKit.ini");

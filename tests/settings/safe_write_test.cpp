@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/test_files.h"
+#include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {

@@ -17,7 +17,8 @@
 #include "calc/arithmetic_fault.h"
 #include "ratiokit_version.h"
 #include "settings/test_data.h"
-#include "tests/settings/test_files.h"
+#include "testsupport/test_files.h"
+#include "testsupport/thrown_message.h"
 
 namespace ratiokit {
 namespace {
@@ -26,6 +27,7 @@ using namespace std::string_literals;
 using testing::ReadWholeFile;
 using testing::RunAsNobody;
 using testing::TempFolder;
+using testing::ThrownMessage;
 using testing::WriteWholeFile;
 
 using FieldTexts = std::map<std::string, std::string>;
@@ -39,15 +41,6 @@ FieldTexts Shown(const MainFormLogic& form) {
     if (!field.Empty()) shown[field.Name()] = field.Text();
   }
   return shown;
-}
-
-std::string ThrownMessage(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const UncheckedError& error) {
-    return error.what();
-  }
-  return "(nothing thrown)";
 }
 
 // A file as a close writes it from scratch, with the tyre lines given.

@@ -1,4 +1,4 @@
-#include "app/queued_seams.h"
+#include "testsupport/queued_seams.h"
 
 #include <QPrinter>
 

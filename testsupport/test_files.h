@@ -1,4 +1,4 @@
-// Temporary folders and whole-file helpers for the settings tests.
+// Temporary folders and whole-file helpers for the tests, benchmarks and fuzz targets.
 #pragma once
 
 #include <functional>
@@ -7,10 +7,11 @@
 
 namespace ratiokit::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder, removed with everything in it.
 class TempFolder {
  public:
-  TempFolder();
+  // Under `base`, or under the system's temporary folder when it is empty.
+  explicit TempFolder(const std::string& base = {});
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -1,4 +1,4 @@
-#include "tests/settings/test_files.h"
+#include "testsupport/test_files.h"
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -13,8 +13,10 @@
 
 namespace ratiokit::testing {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ratiokit-settings-XXXXXX");
+TempFolder::TempFolder(const std::string& base) {
+  const std::filesystem::path parent =
+      base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base);
+  std::string pattern = parent / "ratiokit-test-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
   // The unprivileged children must be able to reach the files inside.
@@ -22,8 +24,16 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+  // A test may have taken the write bit from the folder or one inside it.
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  namespace fs = std::filesystem;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (fs::recursive_directory_iterator it(path_, ignored), end; !ignored && it != end;
+       it.increment(ignored)) {
+    if (it->is_directory(ignored))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(path_, ignored);
 }
 
 std::vector<std::string> TempFolder::Names() const {
