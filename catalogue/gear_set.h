@@ -1,13 +1,20 @@
-// The built-in gear sets: one row per entry, in menu order, duplicates included.
+// The built-in gear sets: one row per entry in menu order, duplicates included, each
+// holding where its leaf sits in the two gear-set menus besides what a pick applies.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace ratiokit {
 
 struct GearSet {
+  // The submenus above the entry's leaf, their captions without accelerator marks joined
+  // by '/' ("Toyota/Gearboxes"); empty for a leaf at the top of the menus.
+  std::string_view menu;
+  // The leaf's caption, the same in the menu bar and in the pop-up.
+  std::string_view caption;
   // The TMainForm handler that both menu leaves of this entry call.
   std::string_view handler;
   // What a pick stores in GearSetName.
@@ -20,5 +27,12 @@ const std::vector<GearSet>& GearSetCatalogue();
 
 // The entry bound to `handler` (e.g. "mMenuW58Click"), or nullptr when there is none.
 const GearSet* FindGearSet(std::string_view handler);
+
+// The way to the leaf as a user reads it: "Toyota/Gearboxes/W58 5 Spd".
+std::string GearSetPath(const GearSet& entry);
+
+// Who makes the box: the maker submenu the leaf sits in, or for the two leaves at the
+// top of the menus the first word of the caption ("Cosworth", "Caterham").
+std::string_view GearSetMaker(const GearSet& entry);
 
 }  // namespace ratiokit

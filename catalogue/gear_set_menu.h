@@ -1,5 +1,5 @@
 // The gear-set tree that the menu bar (Tools > Ratios) and the gear fields' pop-up
-// menu both show; built once from one table of rows, its leaves bound to catalogue entries.
+// menu both show; built once from the catalogue's rows, each leaf bound to its entry.
 #pragma once
 
 #include <string>

@@ -157,6 +157,15 @@ TEST(GearSetMenuPath, GivesTheBarCaptionsDownToTheLeaf) {
   EXPECT_TRUE(GearSetMenuPath("").empty());
 }
 
+TEST(GearSetMenuPath, IsTheEntrysPathWithTheMakersAcceleratorMark) {
+  for (const GearSet& e : GearSetCatalogue()) {
+    std::string joined;
+    for (const std::string& caption : GearSetMenuPath(e.handler))
+      joined += (joined.empty() ? "" : "/") + Strip(caption);
+    EXPECT_EQ(joined, GearSetPath(e));
+  }
+}
+
 TEST(GearSetListing, OneLinePerItemIndentedByDepth) {
   const std::string listing = GearSetListing();
   ASSERT_FALSE(listing.empty());

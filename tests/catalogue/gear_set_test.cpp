@@ -235,6 +235,30 @@ TEST(GearSetCatalogue, SampledEntriesReadAsListed) {
   }
 }
 
+TEST(GearSetPath, IsTheMenuWayToTheLeafAndTheMakerItsFirstStep) {
+  struct Case {
+    std::string_view handler;
+    std::string_view path;
+    std::string_view maker;
+  };
+  const Case cases[] = {
+      {"mMenuW58Click", "Toyota/Gearboxes/W58 5 Spd", "Toyota"},
+      {"mMenuT50TRD1Click", "Toyota/Gearboxes/T50 5 Spd/TRD/#33030-AE851", "Toyota"},
+      {"mMenuBGHE4AClick", "Ford/BGH/E4a Sierra 2.0 Rocket 5 Spd", "Ford"},
+      {"mMenuSierra20T9Click", "Ford/Sierra 2.0 Type 9/N 5 Spd", "Ford"},
+      {"mMenuMX5Click", "Mazda/MX5/Miata 5 Spd", "Mazda"},
+      {"mMenu3000GTClick", "Mitsubishi/3000GT AWD 6 Spd", "Mitsubishi"},
+      {"MenuVWAVXClick", "Volkswagen/AVX 5 Spd", "Volkswagen"},
+      {"mMenuCosT5Click", "Cosworth T5", "Cosworth"},
+      {"mMenuCat6Click", "Caterham 6 Speed", "Caterham"},
+  };
+  for (const Case& c : cases) {
+    const GearSet& e = Entry(c.handler);
+    EXPECT_EQ(GearSetPath(e), c.path);
+    EXPECT_EQ(GearSetMaker(e), c.maker) << c.handler;
+  }
+}
+
 TEST(FindGearSet, FindsEveryEntryByItsHandlerAndNothingElse) {
   for (const GearSet& e : GearSetCatalogue()) EXPECT_EQ(FindGearSet(e.handler), &e) << e.handler;
   for (std::string_view unknown :
