@@ -1,0 +1,30 @@
+// Finding a catalogue entry from what a user types: its handler, its name as the report
+// header shows it, its menu caption or its menu path (or the end of it), compared without
+// regard to case, blanks and punctuation; a prefix that fits one entry is enough.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/gear_set.h"
+
+namespace ratiokit {
+
+enum class GearSetLookupOutcome { Found, Ambiguous, Unknown };
+
+struct GearSetLookup {
+  GearSetLookupOutcome outcome = GearSetLookupOutcome::Unknown;
+  // Found: the entry. Ambiguous: every entry that fits, in menu order. Unknown: the
+  // entries that come closest, best first; none when nothing is near.
+  std::vector<const GearSet*> entries;
+};
+
+// A text that fits one entry exactly wins over longer ones it is a prefix of, so
+// "mMenuBGHE4Click" is found although "mMenuBGHE4AClick" starts with it.
+GearSetLookup LookUpGearSet(std::string_view typed);
+
+// What the comparison sees of a text: its ASCII letters in lower case and its digits.
+std::string GearSetKey(std::string_view text);
+
+}  // namespace ratiokit
