@@ -9,7 +9,7 @@ RATIOKIT_PACKAGES=(
 )
 # What the tests, the benchmarks and the fuzz targets need besides.
 RATIOKIT_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick poppler-utils
   locales util-linux time
