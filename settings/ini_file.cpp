@@ -48,6 +48,21 @@ FileState ReadSettingsText(const std::string& path, std::string& text) {
   return state;
 }
 
+// The per-user settings folder does not exist before the first close. Each missing folder
+// is made private to the user, as the XDG rules ask; when one cannot be made, the write
+// that follows fails and reports the settings file's path. `path` is the full path, so the
+// folders made are the ones that message names.
+void CreateMissingFolders(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return;
+  std::filesystem::path partial;
+  for (const std::filesystem::path& part : folder) {
+    partial /= part;
+    if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return;
+  }
+}
+
 std::string FullPathOf(const std::string& path) {
   if (path.empty()) return path;
   std::error_code error;
@@ -80,6 +95,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   std::string text;
   // A file that exists but cannot be read is not overwritten with one key.
   if (ReadSettingsText(path_, text) == FileState::Unreadable) WriteRefused();
+  CreateMissingFolders(fullPath_);
   std::string reason;
   if (!SafeWriteFile(path_, WithIniValue(text, section, key, value), reason)) WriteRefused();
 }

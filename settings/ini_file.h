@@ -10,7 +10,7 @@ namespace ratiokit {
 
 inline constexpr const char* kSettingsFileName = "RatioKit.ini";
 
-// The settings file beside the program in `folder`.
+// The settings file in `folder` (beside the program, or the per-user settings folder).
 std::string SettingsFilePath(const std::string& folder);
 
 class IniFile {
@@ -27,7 +27,8 @@ class IniFile {
   // the key is absent or holds no whole number.
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
 
-  // A refused write throws UncheckedError("Unable to write to <full path>").
+  // Creates the file and any missing folder above it. A refused write throws
+  // UncheckedError("Unable to write to <full path>").
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
   // Nothing happens when the key is absent; a refused deletion reports nothing.
