@@ -1,25 +1,33 @@
 #include <QStringList>
 #include <chrono>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "app/first_frame_exit.h"
 #include "app/form_seams.h"
+#include "app/info_options.h"
 #include "app/main_form.h"
 #include "app/widgets/about_form.h"
+#include "ratiokit_version.h"
+#include "settings/settings_path.h"
 
 int main(int argc, char** argv) {
   const auto mainStart = std::chrono::steady_clock::now();
+  if (const auto status = ratiokit::AnswerInfoOption(argc, argv, std::cout)) return *status;
   ratiokit::Application app(argc, argv);
   const ratiokit::FirstFrameExit firstFrame(mainStart);
   app.setApplicationName(QStringLiteral("RatioKit"));
+  // Wayland compositors and docks find the icon and the name through the desktop entry.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(ratiokit::kAppId));
   ratiokit::QtFormSeams seams;
   app.SetMessageBoxes(&seams.boxes);
 
-  ratiokit::TMainForm form(
-      seams.Seams(), QCoreApplication::applicationDirPath() + QStringLiteral("/RatioKit.ini"));
+  const std::string iniPath = ratiokit::ChooseSettingsFilePath(ratiokit::GatherSettingsPathFacts(
+      QCoreApplication::applicationDirPath().toStdString(), ratiokit::kInstalledLayout));
+  ratiokit::TMainForm form(seams.Seams(), QString::fromStdString(iniPath));
   try {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

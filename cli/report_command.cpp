@@ -11,6 +11,7 @@
 #include "catalogue/gear_set.h"
 #include "catalogue/gear_set_menu.h"
 #include "export/report_writer.h"
+#include "ratiokit_version.h"
 #include "settings/start_up.h"
 
 namespace ratiokit {
@@ -39,6 +40,7 @@ constexpr const char* kHelp =
     "  --save FILE              after a complete report, save it as the window's Save does\n"
     "  --list-gear-sets         print the gear-set menu tree and exit\n"
     "  --help                   print this text and exit\n"
+    "  --version                print the version and exit\n"
     "\n"
     "Each field value T is typed into its field and the field is left; T may hold digits,\n"
     "commas, a sign as its first character and, in a decimal field, one full stop.\n"
@@ -103,6 +105,7 @@ struct Session {
   std::vector<Action> actions;
   std::vector<std::string> saveFiles;
   bool help = false;
+  bool version = false;
   bool listGearSets = false;
 };
 
@@ -128,6 +131,8 @@ Session Parse(const std::vector<std::string>& args) {
     };
     if (option == "--help") {
       s.help = true;
+    } else if (option == "--version") {
+      s.version = true;
     } else if (option == "--list-gear-sets") {
       s.listGearSets = true;
     } else if (option == "--test1" || option == "--test2" || option == "--settings") {
@@ -194,6 +199,10 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   if (session.help) {
     out << kHelp;
+    return kExitReport;
+  }
+  if (session.version) {
+    out << "ratiokit-report " << kVersion << '\n' << kVersionNotice;
     return kExitReport;
   }
   if (session.listGearSets) {

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (!args.empty() && args.back() == "--save") {
       arg = saved;
       saving = true;
-    } else if (arg == "--help" || arg == "--list-gear-sets") {
+    } else if (arg == "--help" || arg == "--version" || arg == "--list-gear-sets") {
       printsReport = false;
     }
     args.push_back(std::move(arg));

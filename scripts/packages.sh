@@ -1,28 +1,37 @@
 # Sourced by the scripts: installs the Debian packages RatioKit builds, tests and
 # runs with, when any is missing.
 
-# What building and running the two programs needs.
+# What building and running the two programs needs: help2man writes the man pages,
+# rsvg-convert renders the icon, qt6-wayland runs the window on Wayland.
 RATIOKIT_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 fonts-dejavu-core
+  librsvg2-bin help2man
+  qt6-wayland
 )
-# What the tests, the benchmarks and the fuzz targets need besides.
+# What the tests, the benchmarks and the fuzz targets need besides; the validators check
+# the installed desktop entry and metainfo.
 RATIOKIT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick poppler-utils
   locales util-linux time
+  desktop-file-utils appstream
 )
+# What scripts/package needs besides: dpkg-shlibdeps for Depends, file (CPack finds the
+# programs with it) and lintian.
+RATIOKIT_PACKAGE_TOOLS=(dpkg-dev file lintian)
 
 ratiokit_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# With the argument "test", the test packages too.
+# With the argument "test", the test packages too; with "package", the packaging tools.
 ratiokit_install_packages() {
   local missing=() p wanted=("${RATIOKIT_PACKAGES[@]}")
   [ "${1:-}" = test ] && wanted+=("${RATIOKIT_TEST_PACKAGES[@]}")
+  [ "${1:-}" = package ] && wanted+=("${RATIOKIT_PACKAGE_TOOLS[@]}")
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done

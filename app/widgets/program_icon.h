@@ -1,13 +1,12 @@
-// RatioKit's program icon, drawn in code so that no image file has to ship.
+// RatioKit's program icon for the window and the About box, rendered at build time from
+// the same SVG file that is installed as the desktop icon.
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 
 namespace ratiokit {
 
 // Two meshing gears, at 16, 32 and 48 pixels.
 QIcon RatioKitIcon();
-QPixmap DrawRatioKitIcon(int size);
 
 }  // namespace ratiokit

@@ -1,0 +1,34 @@
+#include "app/info_options.h"
+
+#include <string_view>
+
+#include "ratiokit_version.h"
+#include "settings/ini_file.h"
+#include "settings/settings_path.h"
+
+namespace ratiokit {
+
+std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& out) {
+  if (argc < 2) return std::nullopt;
+  const std::string_view first = argv[1];
+  if (first == "--version") {
+    out << "ratiokit " << kVersion << '\n' << kVersionNotice;
+    return 0;
+  }
+  if (first != "--help") return std::nullopt;
+  out << "Usage: ratiokit [-test1 | -test2]\n"
+         "Opens RatioKit, the gearing calculator: road speeds in each gear, engine revs at\n"
+         "road speeds and the RPM drop at each change up.\n"
+         "\n"
+         "  -test1, -test2   start with that built-in test data set instead of the stored inputs\n"
+         "  --help           print this text and exit\n"
+         "  --version        print the version and exit\n"
+         "\n"
+         "Only the first argument is looked at. The inputs and the unit choice are kept in\n"
+      << kSettingsFileName << ", beside the program when it was built in a folder you can write,\n"
+      << "otherwise in $XDG_CONFIG_HOME/" << kSettingsFolderName << "/, or in ~/.config/"
+      << kSettingsFolderName << "/\nwhen that variable is unset or empty.\n";
+  return 0;
+}
+
+}  // namespace ratiokit

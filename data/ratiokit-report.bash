@@ -1,0 +1,67 @@
+# bash completion for ratiokit-report. The options and the values they take are read from
+# the program's own --help, the gear-set handler names from --list-gear-sets, so the
+# completion stays in step with whatever version is installed.
+
+# Prints "OPTION VALUE" per option ("OPTION" alone when it takes no value), taken from the
+# option column of the help text, where "--gear1 T ... --gear6 T" stands for every number
+# between the two.
+_ratiokit_report_option_table() {
+  "$1" --help 2>/dev/null | awk '
+    /^ +-/ {
+      line = $0
+      sub(/^ +/, "", line)
+      gap = index(line, "  ")
+      if (gap) line = substr(line, 1, gap - 1)
+      k = split(line, w, / +/)
+      last = ""; range = 0
+      for (i = 1; i <= k; i++) {
+        if (w[i] == "...") { range = 1; continue }
+        option = w[i]
+        listed = sub(/,$/, "", option)
+        if (option !~ /^--?[A-Za-z0-9][A-Za-z0-9-]*$/) continue
+        value = ""
+        if (!listed && i < k && w[i + 1] !~ /^-/ && w[i + 1] != "...") {
+          value = w[i + 1]
+          sub(/,$/, "", value)
+        }
+        if (range && match(last, /[0-9]+$/)) {
+          stem = substr(last, 1, RSTART - 1)
+          from = substr(last, RSTART) + 1
+          if (match(option, /[0-9]+$/) && substr(option, 1, RSTART - 1) == stem)
+            for (n = from; n < substr(option, RSTART) + 0; n++) print stem n, value
+        }
+        print option, value
+        last = option; range = 0
+      }
+    }'
+}
+
+# The handler names: the last word of each leaf line, where two blanks part name and handler.
+_ratiokit_report_gear_sets() {
+  "$1" --list-gear-sets 2>/dev/null |
+    awk '{ line = $0; sub(/^ +/, "", line); if (index(line, "  ")) print $NF }'
+}
+
+_ratiokit_report() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev="" program=${COMP_WORDS[0]}
+  [ "$COMP_CWORD" -gt 0 ] && prev=${COMP_WORDS[COMP_CWORD - 1]}
+  program=${program/#\~/$HOME}
+  local table value
+  table=$(_ratiokit_report_option_table "$program")
+  value=$(awk -v o="$prev" '$1 == o { print $2; exit }' <<<"$table")
+  COMPREPLY=()
+  case $value in
+    "") ;;
+    *FILE*)
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return ;;
+    HANDLER)
+      mapfile -t COMPREPLY < <(compgen -W "$(_ratiokit_report_gear_sets "$program")" -- "$cur")
+      return ;;
+    *) return ;;
+  esac
+  mapfile -t COMPREPLY < <(compgen -W "$(awk '{ print $1 }' <<<"$table")" -- "$cur")
+}
+
+complete -F _ratiokit_report ratiokit-report

@@ -1,0 +1,94 @@
+# cmake --install into a scratch prefix, then: every file an installed RatioKit needs is
+# there, the icons have their sizes, the man pages hold the options, the installed programs
+# answer --version, and the desktop entry and the metainfo pass their validators (each
+# validator only when it is installed).
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+set(share ${PREFIX}/share)
+set(sizes 16 22 24 32 48 64 128 256)
+set(expected
+  bin/ratiokit
+  bin/ratiokit-report
+  share/applications/${APP_ID}.desktop
+  share/metainfo/${APP_ID}.metainfo.xml
+  share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/man/man1/ratiokit.1.gz
+  share/man/man1/ratiokit-report.1.gz
+  share/bash-completion/completions/ratiokit-report
+  share/doc/ratiokit/LICENSE
+  share/doc/ratiokit/copyright
+  share/doc/ratiokit/changelog.gz)
+foreach(size IN LISTS sizes)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+set(problems)
+foreach(file IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${file})
+    list(APPEND problems "missing: ${file}")
+  endif()
+endforeach()
+
+# A PNG's width and height are the two big-endian words after the IHDR tag.
+foreach(size IN LISTS sizes)
+  set(png ${share}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+  if(EXISTS ${png})
+    file(READ ${png} header OFFSET 12 LIMIT 12 HEX)
+    math(EXPR want "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(REPLACE "0x" "" want "${want}")
+    string(LENGTH "${want}" length)
+    math(EXPR pad "8 - ${length}")
+    string(REPEAT "0" ${pad} zeros)
+    if(NOT header STREQUAL "49484452${zeros}${want}${zeros}${want}")
+      list(APPEND problems "${size}x${size} icon has the header ${header}")
+    endif()
+  endif()
+endforeach()
+
+foreach(program ratiokit ratiokit-report)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=xcb
+                          ${PREFIX}/bin/${program} --version
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "^${program} ${VERSION}\n")
+    list(APPEND problems "${program} --version: status ${status}, '${out}${err}'")
+  endif()
+  execute_process(COMMAND gzip -dc ${share}/man/man1/${program}.1.gz
+                  OUTPUT_VARIABLE page RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT page MATCHES "\\\\-\\\\-version" OR NOT page MATCHES "${VERSION}")
+    list(APPEND problems "${program}.1 lacks --version or the version")
+  endif()
+endforeach()
+if(NOT page MATCHES "\\\\-\\\\-gear\\\\-set")
+  list(APPEND problems "ratiokit-report.1 lacks --gear-set")
+endif()
+
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/${APP_ID}.desktop
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL "")
+    list(APPEND problems "desktop-file-validate: ${out}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate is not installed: desktop entry not validated")
+endif()
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic
+                          ${share}/metainfo/${APP_ID}.metainfo.xml
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    list(APPEND problems "appstreamcli validate: ${out}")
+  endif()
+  message(STATUS "appstreamcli: ${out}")
+else()
+  message(STATUS "appstreamcli is not installed: metainfo not validated")
+endif()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "The installed tree in ${PREFIX}:\n  ${text}")
+endif()
+message(STATUS "Installed tree complete in ${PREFIX}")

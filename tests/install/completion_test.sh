@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The installed bash completion of ratiokit-report, driven as bash drives it, against the
+# installed program: options read from --help (the "--gear1 ... --gear6" range included),
+# gear-set handlers after --gear-set, file names after --save, nothing after a field option.
+set -uo pipefail
+prefix=$1
+program=$prefix/bin/ratiokit-report
+. "$prefix/share/bash-completion/completions/ratiokit-report"
+failures=0
+
+# Completes the last word of the given command line; prints the candidates, one a line.
+complete_line() {
+  COMP_WORDS=("$program" "$@")
+  COMP_CWORD=$#
+  COMPREPLY=()
+  _ratiokit_report
+  printf '%s\n' "${COMPREPLY[@]}"
+}
+
+expect() {  # description, expected candidates (space separated), then the words
+  local what=$1 want=$2
+  shift 2
+  local got
+  got=$(complete_line "$@" | sort | tr '\n' ' ' | sed 's/ $//')
+  if [ "$got" != "$want" ]; then
+    echo "FAIL $what: got '$got', want '$want'"
+    failures=$((failures + 1))
+  fi
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+touch "$scratch/report-a.txt" "$scratch/report-b.txt"
+
+expect "gear options" "--gear-set --gear1 --gear2 --gear3 --gear4 --gear5 --gear6 --gears" --gear
+expect "version and options after an action" "--version" --test1 --vers
+expect "start options" "--test1 --test2" --te
+expect "gear-set handler" "mMenuW58Click" --gear-set mMenuW58
+expect "saved file name" "$scratch/report-a.txt $scratch/report-b.txt" --save "$scratch/rep"
+expect "settings file name" "$scratch/report-a.txt" --settings "$scratch/report-a"
+expect "a field value is free text" "" --final ""
+expect "a gear ratio in the range" "" --gear4 ""
+
+handlers=$(complete_line --gear-set "" | wc -l)
+listed=$("$program" --list-gear-sets | grep -c 'Click$')
+if [ "$handlers" -lt 80 ] || [ "$handlers" -ne "$listed" ]; then
+  echo "FAIL gear-set handlers: $handlers completed, $listed listed"
+  failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] && echo "completion: all cases pass"
+exit "$failures"
