@@ -1,6 +1,7 @@
 #include "app/widgets/drop_shadow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
 #include <QVector>
@@ -79,6 +80,9 @@ void DropShadow::HideStrips() {
 
 void DropShadow::ShowStrips() {
   if (!window_->isVisible() || !right_ || !bottom_) return;
+  // Wayland lets no client place a window by screen position: the strips would land
+  // beside the wrong edge, so the box goes without its shadow there.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
   const QRect frame = window_->frameGeometry();
   right_->Place(QRect(frame.right() + 1, frame.top() + kDepth, kDepth, frame.height()));
   bottom_->Place(QRect(frame.left() + kDepth, frame.bottom() + 1, frame.width() - kDepth, kDepth));
