@@ -28,6 +28,7 @@ void MainFormLogic::CalcBtnClick() {
   view_.ChartClear();
   view_.ResultsClear();
   resultLines_.clear();
+  tables_.Clear();
   gearCount_ = 0;
 
   // An empty final drive would leave the gear handlers' old products in force.
@@ -65,14 +66,24 @@ void MainFormLogic::CalcBtnClick() {
   }
 
   static const char* const kLabels[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+  int bar = 0;
   for (int n = 1; n <= 6; ++n) {
-    if (!GearEdit(n).Empty()) view_.ChartAdd(ToReal8(GearEdit(n).AsFloat()), kLabels[n - 1]);
+    if (GearEdit(n).Empty()) continue;
+    view_.ChartAdd(ToReal8(GearEdit(n).AsFloat()), kLabels[n - 1]);
+    tables_.barPosition[static_cast<std::size_t>(n - 1)] = bar++;
   }
 
   const LineSink add = [this](const std::string& line) { AddResultLine(line); };
-  WriteGearSpeedTable(in, add);
-  WriteRoadSpeedTable(in, add);
-  WriteRpmDropTable(in, add);
+  try {
+    WriteGearSpeedTable(in, add, &tables_);
+    WriteRoadSpeedTable(in, add, &tables_);
+    WriteRpmDropTable(in, add, &tables_);
+  } catch (...) {
+    // The lines written so far stay in the view; the rows stand only for a complete report.
+    tables_.Clear();
+    throw;
+  }
+  tables_.inputs = std::move(in);
 
   view_.ResultsCaretToStart();
   saveEnabled_ = true;

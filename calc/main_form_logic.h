@@ -17,6 +17,7 @@
 #include "calc/field_id.h"
 #include "calc/form_view.h"
 #include "calc/numeric_field.h"
+#include "calc/report_tables.h"
 
 namespace ratiokit {
 
@@ -108,6 +109,8 @@ class MainFormLogic {
   // The report now in the results view, one entry per line.
   const std::vector<std::string>& ResultLines() const { return resultLines_; }
   int ResultLineCount() const { return static_cast<int>(resultLines_.size()); }
+  // The rows of the last complete Calculate; empty once the report is cleared.
+  const ReportTables& Tables() const { return tables_; }
 
   const std::string& Caption() const { return caption_; }
   // Save and Print (buttons and menu items) stay available once a Calculate completed.
@@ -139,6 +142,7 @@ class MainFormLogic {
   std::string gearSetName_ = kManualGearSetName;
   std::int32_t gearCount_ = 0;
   std::vector<std::string> resultLines_;
+  ReportTables tables_;
   std::string caption_ = "RatioKit";
   bool saveEnabled_ = false;
   bool calcBtnActive_ = false;

@@ -1,12 +1,16 @@
 // The three tables of the report. Each follows its formulas' order of operations
 // and storage points literally; lines leave through the sink one by one, so a
-// fault part-way keeps the lines written before it.
+// fault part-way keeps the lines written before it. The same computation fills
+// ReportTables, the rows of texts the lines are made from, for everything that
+// shows the report's numbers in another form (the gear chart, other file
+// formats, comparisons): a number is formatted once, here, and never again.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ratiokit {
 
@@ -22,14 +26,73 @@ struct ReportInputs {
   bool metric = true;
 };
 
+// One row of the gear speed table. Speeds are in the report's unit (km/h or mph).
+// The texts are the cells as the report prints them, without their padding.
+struct GearSpeedRow {
+  int gear = 0;             // 1 to gearCount
+  std::string per1000Text;  // speed per 1000 RPM, "8.70"
+  std::string atPeakText;   // speed at the RPM of peak power, "48"; empty without one
+  std::string atLimitText;  // speed at the RPM limit, "57"
+  // The stored values the texts were made from.
+  double per1000 = 0;
+  double atPeak = 0;
+  double atLimit = 0;
+};
+
+// One row of the road-speed RPM table (the ladder); entries past gearCount stay empty.
+struct LadderRow {
+  std::int64_t speed = 0;  // 10, 20, ... km/h or 5, 10, ... mph
+  std::string speedText;
+  // The cell of each gear, "1150"; empty where the report leaves the cell blank.
+  std::array<std::string, 6> rpmTexts;
+  // Each gear's rounded RPM at this speed, also where its cell is blank.
+  std::array<std::int64_t, 6> rpm{};
+};
+
+// One row of the gear-change RPM drop table: the change up from gear `from` to `to`.
+struct RpmDropRow {
+  int from = 0;
+  int to = 0;
+  std::string dropText;       // change at the RPM limit: the drop, "-2839" (no sign for a rise)
+  std::string afterText;      // and the RPM after the change, "3661"
+  std::string peakDropText;   // the same for a change at the RPM of peak power;
+  std::string peakAfterText;  // both empty without one
+  std::int64_t after = 0;
+  std::int64_t peakAfter = 0;
+};
+
+// The report of one Calculate as data: the inputs it was computed from and the rows
+// of its three tables, holding exactly the texts the report lines print.
+struct ReportTables {
+  ReportInputs inputs;
+  std::vector<GearSpeedRow> gears;
+  std::vector<LadderRow> ladder;
+  std::vector<RpmDropRow> drops;
+  // Where each gear's bar stands in the ratio chart (0 for the first bar), -1 for no bar.
+  std::array<int, 6> barPosition{-1, -1, -1, -1, -1, -1};
+
+  // True when no complete report stands behind the tables.
+  bool Empty() const { return gears.empty(); }
+  // Keeps the rows' storage, so the next Calculate does not allocate it again.
+  void Clear();
+};
+
 using LineSink = std::function<void(const std::string&)>;
 
-void WriteGearSpeedTable(const ReportInputs& in, const LineSink& add);
-void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add);
-void WriteRpmDropTable(const ReportInputs& in, const LineSink& add);
+// Each writes its lines through `add` and, when `tables` is given, appends its rows
+// to the matching vector of `tables`.
+void WriteGearSpeedTable(const ReportInputs& in, const LineSink& add,
+                         ReportTables* tables = nullptr);
+void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add,
+                         ReportTables* tables = nullptr);
+void WriteRpmDropTable(const ReportInputs& in, const LineSink& add, ReportTables* tables = nullptr);
 
 // True when the road-speed ladder ends within its first `maxSpeeds` speeds; a
 // fault on the way counts as an end, since writing the table reports it.
 bool RoadSpeedLadderEnds(const ReportInputs& in, int maxSpeeds);
+
+// The RPM that `gear` (1 to 6) turns at road speed `speed` in the report's unit,
+// computed and rounded as the ladder's cells are. Throws UncheckedError as they would.
+std::int64_t LadderRpm(const ReportInputs& in, int gear, long double speed);
 
 }  // namespace ratiokit

@@ -17,7 +17,7 @@ std::int64_t CellRpm(long double speed, double circumference, double ratio) {
 
 }  // namespace
 
-void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add) {
+void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add, ReportTables* tables) {
   const std::int64_t width = static_cast<std::int64_t>(in.gearCount) * 9 + 4;
   const std::int64_t blanks = RoundToInt64(static_cast<long double>(width) / 2) - 11;
   add(std::string(in.metric ? "Km/h" : " Mph") +
@@ -32,15 +32,30 @@ void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add) {
   const double circumference = LadderCircumference(in);
   const int step = in.metric ? 10 : 5;
   const std::int64_t limit = in.limit;
+  LadderRow scratch;
   for (std::int64_t speed = step;; speed += step) {
-    std::string row = " " + RightAlign(IntToText(speed), 3);
+    // Filled in place: a row is some 300 bytes, and the longest ladder has 999 of them.
+    LadderRow& cells = tables ? tables->ladder.emplace_back() : (scratch = LadderRow());
+    cells.speed = speed;
+    cells.speedText = IntToText(speed);
+    std::string row = " " + RightAlign(cells.speedText, 3);
     std::int64_t top = 0;
     for (int n = 1; n <= in.gearCount; ++n) {
-      top = CellRpm(static_cast<long double>(speed), circumference,
-                    in.overallRatios[static_cast<std::size_t>(n - 1)]);
-      row += top < limit ? "    " + RightAlign(IntToText(top), 5) : std::string(9, ' ');
+      const auto gear = static_cast<std::size_t>(n - 1);
+      top = CellRpm(static_cast<long double>(speed), circumference, in.overallRatios[gear]);
+      cells.rpm[gear] = top;
+      if (top < limit) {
+        cells.rpmTexts[gear] = IntToText(top);
+        row += "    ";
+        row += RightAlign(cells.rpmTexts[gear], 5);
+      } else {
+        row += std::string(9, ' ');
+      }
     }
-    if (top < limit) add(row);
+    if (top < limit)
+      add(row);
+    else if (tables)
+      tables->ladder.pop_back();
     if (top > limit) break;
   }
   add("");
@@ -58,6 +73,11 @@ bool RoadSpeedLadderEnds(const ReportInputs& in, int maxSpeeds) {
   } catch (const UncheckedError&) {
     return true;
   }
+}
+
+std::int64_t LadderRpm(const ReportInputs& in, int gear, long double speed) {
+  return CellRpm(speed, LadderCircumference(in),
+                 in.overallRatios[static_cast<std::size_t>((gear - 1) % 6)]);
 }
 
 }  // namespace ratiokit

@@ -30,7 +30,7 @@ std::string Difference(std::int64_t after, std::int32_t before) {
 
 }  // namespace
 
-void WriteRpmDropTable(const ReportInputs& in, const LineSink& add) {
+void WriteRpmDropTable(const ReportInputs& in, const LineSink& add, ReportTables* tables) {
   if (in.hasPeak) {
     add("Gear Change  RPM drop (change @" + in.peakText + ")  RPM drop (change @" + in.limitText +
         ")");
@@ -42,18 +42,24 @@ void WriteRpmDropTable(const ReportInputs& in, const LineSink& add) {
   for (int n = 1; n < in.gearCount; ++n) {
     const double from = in.overallRatios[static_cast<std::size_t>(n - 1)];
     const double to = in.overallRatios[static_cast<std::size_t>(n)];
+    RpmDropRow row;
+    row.from = n;
+    row.to = n + 1;
     std::string line = "  " + IntToText(n) + " -> " + IntToText(n + 1);
-    const std::int64_t after = RpmAfterChange(in.limit, from, to, in.circumferenceKm);
-    const std::string atLimit = RightAlign(Difference(after, in.limit), 4) + " (to " +
-                                RightAlign(IntToText(after), 4) + ")";
+    row.after = RpmAfterChange(in.limit, from, to, in.circumferenceKm);
+    row.dropText = Difference(row.after, in.limit);
+    row.afterText = IntToText(row.after);
     if (in.hasPeak) {
-      const std::int64_t afterPeak = RpmAfterChange(in.peak, from, to, in.circumferenceKm);
-      line += std::string(9, ' ') + RightAlign(Difference(afterPeak, in.peak), 4) + " (to " +
-              RightAlign(IntToText(afterPeak), 4) + ")" + std::string(10, ' ');
+      row.peakAfter = RpmAfterChange(in.peak, from, to, in.circumferenceKm);
+      row.peakDropText = Difference(row.peakAfter, in.peak);
+      row.peakAfterText = IntToText(row.peakAfter);
+      line += std::string(9, ' ') + RightAlign(row.peakDropText, 4) + " (to " +
+              RightAlign(row.peakAfterText, 4) + ")" + std::string(10, ' ');
     } else {
       line += std::string(12, ' ');
     }
-    add(line + atLimit);
+    add(line + RightAlign(row.dropText, 4) + " (to " + RightAlign(row.afterText, 4) + ")");
+    if (tables) tables->drops.push_back(std::move(row));
   }
 }
 

@@ -1,0 +1,13 @@
+#include "calc/report_tables.h"
+
+namespace ratiokit {
+
+void ReportTables::Clear() {
+  inputs = ReportInputs();
+  gears.clear();
+  ladder.clear();
+  drops.clear();
+  barPosition.fill(-1);
+}
+
+}  // namespace ratiokit

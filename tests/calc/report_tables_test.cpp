@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "testsupport/form_driver.h"
+
+namespace ratiokit {
+namespace {
+
+using testing::RecordingView;
+using testing::TypeTest1;
+using Words = std::vector<std::string>;
+
+Words Split(const std::string& line) {
+  std::istringstream in(line);
+  Words words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Reads the three tables back out of the report lines and checks that every row holds
+// exactly the texts its line prints. Only for reports whose numbers fit their columns.
+void ExpectRowsMatchLines(const MainFormLogic& form) {
+  const ReportTables& t = form.Tables();
+  const std::vector<std::string>& lines = form.ResultLines();
+  const int gears = form.GearCount();
+  const bool peak = t.inputs.hasPeak;
+  ASSERT_EQ(t.gears.size(), static_cast<std::size_t>(gears));
+  ASSERT_EQ(t.drops.size(), static_cast<std::size_t>(gears - 1));
+  // Gear table, ladder heading and rows, drop table: nothing else is in the report.
+  ASSERT_EQ(lines.size(), 2 + t.gears.size() + 1 + 4 + t.ladder.size() + 1 + 2 + t.drops.size());
+
+  std::size_t at = 2;
+  for (const GearSpeedRow& row : t.gears) {
+    Words expected = {std::to_string(row.gear), row.per1000Text};
+    if (peak) expected.push_back(row.atPeakText);
+    expected.push_back(row.atLimitText);
+    EXPECT_EQ(Split(lines[at++]), expected);
+    EXPECT_EQ(row.atPeakText.empty(), !peak);
+  }
+  at += 1 + 4;
+  for (const LadderRow& row : t.ladder) {
+    const std::string& line = lines[at++];
+    EXPECT_EQ(Trim(line.substr(0, 4)), row.speedText);
+    EXPECT_EQ(row.speedText, std::to_string(row.speed));
+    for (int n = 1; n <= 6; ++n) {
+      const auto g = static_cast<std::size_t>(n - 1);
+      const std::string cell = n <= gears ? Trim(line.substr(4 + 9 * g, 9)) : "";
+      EXPECT_EQ(row.rpmTexts[g], cell) << line;
+      if (!cell.empty()) {
+        EXPECT_EQ(std::to_string(row.rpm[g]), cell);
+      } else if (n <= gears) {
+        EXPECT_GE(row.rpm[g], t.inputs.limit);
+      }
+    }
+  }
+  at += 1 + 2;
+  for (const RpmDropRow& row : t.drops) {
+    Words expected = {std::to_string(row.from), "->", std::to_string(row.to)};
+    if (peak) {
+      expected.insert(expected.end(), {row.peakDropText, "(to", row.peakAfterText + ")"});
+      EXPECT_EQ(row.peakAfterText, std::to_string(row.peakAfter));
+    }
+    expected.insert(expected.end(), {row.dropText, "(to", row.afterText + ")"});
+    EXPECT_EQ(Split(lines[at++]), expected);
+    EXPECT_EQ(row.afterText, std::to_string(row.after));
+    EXPECT_EQ(row.to, row.from + 1);
+  }
+}
+
+class ReportTablesTest : public ::testing::Test {
+ protected:
+  RecordingView view;
+  MainFormLogic form{view};
+};
+
+TEST_F(ReportTablesTest, RowsHoldTheTextsOfTheirLines) {
+  const struct {
+    const char* name;
+    std::function<void(MainFormLogic&)> setUp;
+  } cases[] = {
+      {"-test1", [](MainFormLogic&) {}},
+      {"peak power", [](MainFormLogic& f) { f.EnterField(FieldId::MaxEdit, "5500"); }},
+      {"imperial", [](MainFormLogic& f) { f.PickUnitItem(1); }},
+      {"six gears, peak power, imperial",
+       [](MainFormLogic& f) {
+         f.EnterField(FieldId::GearEdit6, "0.750");
+         f.EnterField(FieldId::MaxEdit, "5500");
+         f.PickUnitItem(1);
+       }},
+      {"rising ratios",
+       [](MainFormLogic& f) {
+         f.EnterField(FieldId::GearEdit1, "1.950");
+         f.EnterField(FieldId::GearEdit2, "2.100");
+       }},
+      {"one gear", [](MainFormLogic& f) { f.EnterField(FieldId::GearEdit2, ""); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypeTest1(form);
+    form.EnterField(FieldId::MaxEdit, "");
+    form.EnterField(FieldId::GearEdit6, "");
+    form.PickUnitItem(0);
+    c.setUp(form);
+    form.CalcBtnClick();
+    ASSERT_TRUE(view.warnings.empty());
+    ExpectRowsMatchLines(form);
+  }
+}
+
+TEST_F(ReportTablesTest, Test1RowsAndInputs) {
+  TypeTest1(form);
+  form.EnterField(FieldId::MaxEdit, "5500");
+  form.CalcBtnClick();
+  const ReportTables& t = form.Tables();
+  ASSERT_FALSE(t.Empty());
+  EXPECT_EQ(t.inputs.limitText, "6500");
+  EXPECT_EQ(t.inputs.peakText, "5500");
+  EXPECT_TRUE(t.inputs.metric);
+  EXPECT_EQ(t.inputs.gearCount, 5);
+
+  EXPECT_EQ(t.gears[0].per1000Text, "8.70");
+  EXPECT_EQ(t.gears[0].atPeakText, "48");
+  EXPECT_EQ(t.gears[0].atLimitText, "57");
+  EXPECT_NEAR(t.gears[0].atLimit, 56.5376, 1e-4);
+  EXPECT_EQ(t.gears[4].atLimitText, "223");
+
+  ASSERT_EQ(t.ladder.size(), 22u);
+  EXPECT_EQ(t.ladder[0].rpmTexts, (std::array<std::string, 6>{"1150", "648", "463", "352", "292"}));
+  // At 60 km/h the 1st gear is past the limit: a blank cell over a number kept all the same.
+  EXPECT_EQ(t.ladder[5].rpmTexts[0], "");
+  EXPECT_EQ(t.ladder[5].rpm[0], 6898);
+  EXPECT_EQ(t.ladder[21].speed, 220);
+  EXPECT_EQ(t.ladder[21].rpmTexts[4], "6415");
+
+  EXPECT_EQ(t.drops[0].dropText, "-2839");
+  EXPECT_EQ(t.drops[0].afterText, "3661");
+  EXPECT_EQ(t.drops[0].peakDropText, "-2402");
+  EXPECT_EQ(t.drops[0].peakAfterText, "3098");
+  EXPECT_EQ(t.drops[3].peakDropText, "-949");
+  EXPECT_EQ(t.barPosition, (std::array<int, 6>{0, 1, 2, 3, 4, -1}));
+}
+
+TEST_F(ReportTablesTest, LadderRpmIsTheLaddersOwnCell) {
+  TypeTest1(form);
+  form.PickUnitItem(1);
+  form.CalcBtnClick();
+  const ReportTables& t = form.Tables();
+  ASSERT_EQ(t.ladder.size(), 27u);
+  for (const LadderRow& row : t.ladder) {
+    for (int n = 1; n <= 5; ++n)
+      EXPECT_EQ(LadderRpm(t.inputs, n, row.speed), row.rpm[static_cast<std::size_t>(n - 1)]);
+  }
+}
+
+TEST_F(ReportTablesTest, OnlyACompleteReportHasRows) {
+  TypeTest1(form);
+  form.CalcBtnClick();
+  ASSERT_FALSE(form.Tables().Empty());
+
+  // A fault part-way keeps its lines but no rows.
+  form.EnterField(FieldId::RevEdit, "");
+  EXPECT_THROW(form.CalcBtnClick(), UncheckedError);
+  EXPECT_EQ(form.ResultLines().size(), 2u);
+  EXPECT_TRUE(form.Tables().Empty());
+  EXPECT_TRUE(form.Tables().ladder.empty());
+  EXPECT_TRUE(form.Tables().drops.empty());
+  EXPECT_EQ(form.Tables().barPosition, (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+
+  form.EnterField(FieldId::RevEdit, "6500");
+  form.CalcBtnClick();
+  ASSERT_FALSE(form.Tables().Empty());
+  // A refused Calculate clears the report, and the rows with it.
+  form.EnterField(FieldId::GearEdit1, "");
+  form.CalcBtnClick();
+  ASSERT_EQ(view.warnings.size(), 1u);
+  EXPECT_TRUE(form.Tables().Empty());
+  EXPECT_TRUE(form.Tables().inputs.limitText.empty());
+}
+
+TEST_F(ReportTablesTest, BarPositionsFollowTheFilledGearFields) {
+  TypeTest1(form);
+  form.EnterField(FieldId::GearEdit3, "");
+  form.CalcBtnClick();
+  EXPECT_EQ(form.GearCount(), 2);
+  EXPECT_EQ(form.Tables().barPosition, (std::array<int, 6>{0, 1, -1, 2, 3, -1}));
+}
+
+}  // namespace
+}  // namespace ratiokit
