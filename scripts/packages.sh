@@ -18,6 +18,7 @@ RATIOKIT_TEST_PACKAGES=(
   xvfb xauth x11-utils imagemagick poppler-utils
   locales util-linux time
   desktop-file-utils appstream
+  libxml2-utils
 )
 # What scripts/package needs besides: dpkg-shlibdeps for Depends, file (CPack finds the
 # programs with it) and lintian.

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "app/widgets/fonts.h"
+#include "chart/bar_palette.h"
 
 namespace ratiokit {
 
@@ -61,15 +61,8 @@ void RatioChart::Add(double value, const QString& label) {
 }
 
 QColor RatioChart::PaletteColor(int position) {
-  static const std::array<QColor, 16> kPalette = {
-      QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00),
-      QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xFF), QColor(0x80, 0x80, 0x80),
-      QColor(0xFF, 0x00, 0xFF), QColor(0x00, 0x80, 0x80), QColor(0x00, 0x00, 0x80),
-      QColor(0x80, 0x00, 0x00), QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x80, 0x00),
-      QColor(0x80, 0x00, 0x80), QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0xFF, 0xFF),
-      QColor(0x00, 0x00, 0x00)};
-  const int n = static_cast<int>(kPalette.size());
-  return kPalette[((position % n) + n) % n];
+  const Colour c = BarPaletteColour(position);
+  return QColor(c.r, c.g, c.b);
 }
 
 QColor RatioChart::BarColor(int index) const {

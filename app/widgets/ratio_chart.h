@@ -32,6 +32,7 @@ class RatioChart : public QWidget {
   QRectF FrontPlane() const { return ComputeLayout().front; }
   double Depth() const { return ComputeLayout().depth; }
 
+  // The chart palette entry for a bar position; the gear chart colours its gears alike.
   static QColor PaletteColor(int position);
 
   QSize sizeHint() const override { return {228, 221}; }

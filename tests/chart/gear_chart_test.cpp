@@ -1,0 +1,282 @@
+#include "chart/gear_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "chart/bar_palette.h"
+#include "testsupport/form_driver.h"
+
+namespace ratiokit {
+namespace {
+
+using testing::TypeTest1;
+
+std::vector<std::string> Texts(const GearChart& chart, const std::string& tagPrefix) {
+  std::vector<std::string> texts;
+  for (const TextShape* t : SceneTexts(chart.scene)) {
+    if (t->tag.rfind(tagPrefix, 0) == 0) texts.push_back(t->text);
+  }
+  return texts;
+}
+
+const LineShape* FindLine(const GearChart& chart, const std::string& tag) {
+  for (const Shape& s : chart.scene.shapes) {
+    const auto* line = std::get_if<LineShape>(&s);
+    if (line && line->tag == tag) return line;
+  }
+  return nullptr;
+}
+
+double XOf(const GearChart& c, double speed) {
+  return c.plot.left + speed / c.speedTicks.end * (c.plot.right - c.plot.left);
+}
+double YOf(const GearChart& c, double rpm) {
+  return c.plot.bottom - rpm / c.rpmTicks.end * (c.plot.bottom - c.plot.top);
+}
+
+// What makes a chart readable: every text inside the picture and no two texts touching.
+void ExpectReadable(const GearChart& chart) {
+  const Box picture{0, 0, chart.scene.width, chart.scene.height};
+  const std::vector<const TextShape*> texts = SceneTexts(chart.scene);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const Box a = TextBounds(*texts[i]);
+    EXPECT_TRUE(picture.Contains(a)) << texts[i]->text;
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      EXPECT_FALSE(a.Intersects(TextBounds(*texts[j])))
+          << "'" << texts[i]->text << "' and '" << texts[j]->text << "'";
+    }
+  }
+}
+
+class GearChartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TypeTest1(form); }
+  testing::RecordingView view;
+  MainFormLogic form{view};
+};
+
+TEST_F(GearChartTest, Test1ShowsTheReportsShiftSpeedsAndRpmAfterEachChange) {
+  form.EnterField(FieldId::MaxEdit, "5500");
+  form.CalcBtnClick();
+  const ReportTables& t = form.Tables();
+  const GearChart c = BuildGearChart(form, 720, 450);
+  ASSERT_EQ(c.message, "");
+
+  EXPECT_EQ(c.speedTicks.values, (std::vector<double>{0, 50, 100, 150, 200, 250}));
+  EXPECT_EQ(c.rpmTicks.values, (std::vector<double>{0, 1000, 2000, 3000, 4000, 5000, 6000, 7000}));
+  EXPECT_EQ(Texts(c, "tick x"), (std::vector<std::string>{"0", "50", "100", "150", "200", "250"}));
+  EXPECT_EQ(Texts(c, "tick y").back(), "7000");
+  EXPECT_EQ(Texts(c, "title x"), std::vector<std::string>{"Road speed (km/h)"});
+  EXPECT_EQ(Texts(c, "title y"), std::vector<std::string>{"Engine speed (RPM)"});
+
+  for (const RpmDropRow& drop : t.drops) {
+    SCOPED_TRACE(drop.from);
+    const std::string n = std::to_string(drop.from);
+    const GearSpeedRow& row = t.gears[static_cast<std::size_t>(drop.from - 1)];
+    // The "@ limit" column and the drop table's "(to ...)", character for character.
+    const auto speed = SceneTexts(c.scene, "shift speed " + n);
+    const auto after = SceneTexts(c.scene, "rpm after " + n);
+    ASSERT_EQ(speed.size(), 1u);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(speed[0]->text, row.atLimitText);
+    EXPECT_EQ(after[0]->text, drop.afterText);
+    // The drop stands at that speed, from the limit down to that RPM.
+    const LineShape* line = FindLine(c, "drop " + n);
+    ASSERT_NE(line, nullptr);
+    EXPECT_DOUBLE_EQ(line->from.x, XOf(c, row.atLimit));
+    EXPECT_DOUBLE_EQ(line->to.x, line->from.x);
+    EXPECT_DOUBLE_EQ(line->from.y, YOf(c, 6500));
+    EXPECT_DOUBLE_EQ(line->to.y, YOf(c, static_cast<double>(drop.after)));
+    const Box box = TextBounds(*after[0]);
+    EXPECT_LT(std::min(std::abs(box.left - line->from.x), std::abs(box.right - line->from.x)), 8)
+        << "the label stands beside its drop";
+  }
+  EXPECT_EQ(Texts(c, "shift speed"), (std::vector<std::string>{"57", "100", "141", "184"}));
+  EXPECT_EQ(Texts(c, "rpm after"), (std::vector<std::string>{"3661", "4643", "4951", "5379"}));
+
+  const LineShape* peak = FindLine(c, "peak power");
+  ASSERT_NE(peak, nullptr);
+  EXPECT_DOUBLE_EQ(peak->from.y, YOf(c, 5500));
+  EXPECT_GT(peak->stroke.dash, 0);
+  EXPECT_EQ(Texts(c, "peak power"), std::vector<std::string>{"Peak power 5500 RPM"});
+}
+
+TEST_F(GearChartTest, EachGearIsDrawnInItsBarsColourAndFullWhereItIsInUse) {
+  form.EnterField(FieldId::GearEdit6, "0.750");
+  form.CalcBtnClick();
+  const ReportTables& t = form.Tables();
+  const GearChart c = BuildGearChart(form, 720, 450);
+  ASSERT_EQ(c.inUse.size(), 6u);
+  EXPECT_EQ(FindLine(c, "peak power"), nullptr);
+  EXPECT_TRUE(Texts(c, "peak power").empty());
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const GearSpeedRow& row = t.gears[static_cast<std::size_t>(n - 1)];
+    const LineShape* full = FindLine(c, "gear " + std::to_string(n));
+    const LineShape* faint = FindLine(c, "gear " + std::to_string(n) + " faint");
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(faint, nullptr);
+    EXPECT_EQ(full->stroke.colour, BarPaletteColour(n - 1));
+    EXPECT_LT(faint->stroke.colour.alpha, 1);
+    // Faint from standstill, full from where the change into the gear lands.
+    EXPECT_DOUBLE_EQ(faint->from.x, c.plot.left);
+    const double landsAt = n == 1 ? 0 : t.gears[static_cast<std::size_t>(n - 2)].atLimit;
+    EXPECT_DOUBLE_EQ(full->from.x, XOf(c, landsAt));
+    EXPECT_DOUBLE_EQ(full->to.x, XOf(c, row.atLimit));
+    EXPECT_DOUBLE_EQ(full->to.y, YOf(c, 6500));
+    EXPECT_EQ(Texts(c, "gear label " + std::to_string(n)),
+              std::vector<std::string>{GearOrdinal(n)});
+  }
+  EXPECT_DOUBLE_EQ(c.speedTicks.end, 300);  // the 6th gear reaches 261 km/h
+}
+
+TEST_F(GearChartTest, ImperialHeadingsAfterTheUnitSwitchAndTheNextCalculate) {
+  form.CalcBtnClick();
+  form.PickUnitItem(1);
+  // Until the next Calculate the chart shows the report that is there.
+  EXPECT_EQ(Texts(BuildGearChart(form, 720, 450), "title x"),
+            std::vector<std::string>{"Road speed (km/h)"});
+  form.CalcBtnClick();
+  const GearChart c = BuildGearChart(form, 720, 450);
+  EXPECT_EQ(Texts(c, "title x"), std::vector<std::string>{"Road speed (mph)"});
+  EXPECT_EQ(Texts(c, "shift speed"), (std::vector<std::string>{"35", "62", "87", "115"}));
+  EXPECT_EQ(c.speedTicks.end, 140);
+}
+
+TEST_F(GearChartTest, PlaceholderBeforeACompleteCalculate) {
+  const auto expectPlaceholder = [this] {
+    const GearChart c = BuildGearChart(form, 720, 450);
+    EXPECT_EQ(c.message, kGearChartPlaceholder);
+    EXPECT_EQ(Texts(c, ""), std::vector<std::string>{"Press Calculate to draw the gear chart."});
+    ExpectReadable(c);
+  };
+  expectPlaceholder();
+  form.CalcBtnClick();
+  ASSERT_EQ(BuildGearChart(form, 720, 450).message, "");
+  // A refused Calculate clears the report, and the chart with it.
+  form.EnterField(FieldId::GearEdit1, "");
+  form.CalcBtnClick();
+  expectPlaceholder();
+}
+
+TEST_F(GearChartTest, LabelsStayApartAtTheOpeningAndTheSmallestSize) {
+  for (const bool peak : {false, true}) {
+    form.EnterField(FieldId::MaxEdit, peak ? "5500" : "");
+    for (const bool imperial : {false, true}) {
+      form.PickUnitItem(imperial ? 1 : 0);
+      form.EnterField(FieldId::GearEdit6, imperial ? "0.750" : "");
+      form.CalcBtnClick();
+      for (const auto& [w, h] : {std::pair{720.0, 450.0}, {400.0, 300.0}, {800.0, 500.0}}) {
+        SCOPED_TRACE(std::to_string(w) + (peak ? " peak" : "") + (imperial ? " imperial" : ""));
+        const GearChart c = BuildGearChart(form, w, h);
+        ASSERT_EQ(c.message, "");
+        ExpectReadable(c);
+        // Nothing the report says is left out for want of room.
+        EXPECT_EQ(Texts(c, "shift speed").size(), form.Tables().drops.size());
+        EXPECT_EQ(Texts(c, "rpm after").size(), form.Tables().drops.size());
+        EXPECT_EQ(Texts(c, "gear label").size(), form.Tables().gears.size());
+        EXPECT_EQ(Texts(c, "peak power").size(), peak ? 1u : 0u);
+        EXPECT_EQ(Texts(c, "tick x").size(), c.speedTicks.values.size());
+      }
+    }
+  }
+}
+
+TEST_F(GearChartTest, TooltipNamesTheGearInUseAndTheLaddersRpm) {
+  form.CalcBtnClick();
+  const GearChart c = BuildGearChart(form, 720, 450);
+  const ReportTables& t = form.Tables();
+  // 120 km/h lies between the change into 3rd (100) and the change out of it (141).
+  const double y = (c.plot.top + c.plot.bottom) / 2;
+  ASSERT_EQ(t.ladder[11].speed, 120);
+  EXPECT_EQ(GearChartTooltip(c, {XOf(c, 120), y}),
+            "3rd: 120 km/h at " + t.ladder[11].rpmTexts[2] + " RPM");
+  EXPECT_EQ(GearChartTooltip(c, {XOf(c, 30), y}),
+            "1st: 30 km/h at " + t.ladder[2].rpmTexts[0] + " RPM");
+  EXPECT_EQ(GearChartTooltip(c, {XOf(c, 240), y}), "") << "past the top gear";
+  EXPECT_EQ(GearChartTooltip(c, {c.plot.left - 5, y}), "");
+  EXPECT_EQ(GearChartTooltip(c, {XOf(c, 120), c.plot.bottom + 5}), "");
+}
+
+// Each either draws a readable chart or says in one line why not, and never hangs.
+TEST(GearChartDegenerate, ReadableChartOrOneLine) {
+  const struct {
+    const char* name;
+    std::function<void(MainFormLogic&)> setUp;
+    bool drawn;
+  } cases[] = {
+      {"one gear", [](MainFormLogic& f) { f.EnterField(FieldId::GearEdit2, ""); }, true},
+      {"six equal ratios",
+       [](MainFormLogic& f) {
+         for (int n = 1; n <= 6; ++n) f.EnterField(GearEditId(n), "1.000");
+       },
+       true},
+      {"a gear lower than the one before",
+       [](MainFormLogic& f) { f.EnterField(FieldId::GearEdit3, "2.500"); }, true},
+      {"RPM limit 1", [](MainFormLogic& f) { f.EnterField(FieldId::RevEdit, "1"); }, true},
+      {"RPM limit 2147483647",
+       [](MainFormLogic& f) {
+         f.EnterField(FieldId::FinalEdit, "30000");
+         f.EnterField(FieldId::RevEdit, "2147483647");
+       },
+       true},
+      {"top speed beyond 10^15",
+       [](MainFormLogic& f) {
+         f.EnterField(FieldId::FinalEdit, "0.001");
+         f.EnterField(FieldId::RevEdit, "2147483647");
+         f.EnterField(FieldId::TCircEdit, "10000");
+         const char* gears[] = {"0.001", "4", "40000", "200000000000", ""};
+         for (int n = 1; n <= 5; ++n) f.EnterField(GearEditId(n), gears[n - 1]);
+       },
+       true},
+      {"negative RPM limit", [](MainFormLogic& f) { f.EnterField(FieldId::RevEdit, "-6500"); },
+       false},
+      {"peak power above the limit",
+       [](MainFormLogic& f) { f.EnterField(FieldId::MaxEdit, "9000"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::RecordingView view;
+    MainFormLogic form(view);
+    TypeTest1(form);
+    c.setUp(form);
+    form.CalcBtnClick();
+    ASSERT_TRUE(view.warnings.empty());
+    ASSERT_FALSE(form.Tables().Empty());
+    for (const auto& [w, h] : {std::pair{720.0, 450.0}, {400.0, 300.0}}) {
+      const GearChart chart = BuildGearChart(form, w, h);
+      ExpectReadable(chart);
+      if (c.drawn) {
+        EXPECT_EQ(chart.message, "");
+        EXPECT_GE(chart.speedTicks.values.size(), 4u);
+        EXPECT_LE(chart.speedTicks.values.size(), 10u);
+        EXPECT_GE(chart.rpmTicks.values.size(), 4u);
+        EXPECT_LE(chart.rpmTicks.values.size(), 10u);
+        for (int n = 1; n <= form.GearCount(); ++n)
+          EXPECT_NE(FindLine(chart, "gear " + std::to_string(n) + " faint"), nullptr);
+      } else {
+        EXPECT_NE(chart.message, "");
+        EXPECT_EQ(chart.message.find('\n'), std::string::npos);
+        EXPECT_EQ(Texts(chart, ""), std::vector<std::string>{chart.message});
+      }
+    }
+  }
+}
+
+TEST(GearChartDegenerate, TinyAndAbsurdSizesGiveAMessage) {
+  testing::RecordingView view;
+  MainFormLogic form(view);
+  TypeTest1(form);
+  form.CalcBtnClick();
+  for (const double size : {0.0, 1.0, 50.0, -5.0, std::nan("")}) {
+    const GearChart c = BuildGearChart(form, size, size);
+    EXPECT_NE(c.message, "");
+    EXPECT_GE(c.scene.width, 1);
+    EXPECT_EQ(GearChartTooltip(c, {c.scene.width / 2, c.scene.height / 2}), "");
+  }
+}
+
+}  // namespace
+}  // namespace ratiokit
