@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "app/gear_chart_window.h"
 #include "app/gear_set_menus.h"
 #include "app/numeric_edit.h"
 #include "app/widgets/program_icon.h"
@@ -54,6 +55,15 @@ TMainForm::TMainForm(FormSeams seams, QString iniPath, QWidget* parent)
   FillGearSetMenu(*gearSetPopUp_, GearSetMenuKind::PopUp, pick);
   for (NumericEdit* gear : controls_.gearEdits) gear->SetGearSetMenu(gearSetPopUp_);
 
+  // The ratio chart takes no input itself, so its menu is asked for on the area beneath it.
+  chartPopUp_ = new QMenu(this);
+  chartPopUp_->setObjectName(QStringLiteral("ChartPopUp"));
+  chartPopUp_->addAction(menu_.gearChartItem);
+  client->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(client, &QWidget::customContextMenuRequested, this, [this, client](const QPoint& pos) {
+    if (controls_.chart->geometry().contains(pos)) chartPopUp_->popup(client->mapToGlobal(pos));
+  });
+
   ConnectControls();
 
   setMinimumSize(kMinimumClientSize);
@@ -77,6 +87,7 @@ void TMainForm::ConnectControls() {
   connect(menu_.printItem, &QAction::triggered, this, &TMainForm::PrnBtnClick);
   connect(menu_.exitItem, &QAction::triggered, this, &TMainForm::QuitBtnClick);
   connect(menu_.aboutItem, &QAction::triggered, this, &TMainForm::AboutBtnClick);
+  connect(menu_.gearChartItem, &QAction::triggered, this, &TMainForm::GearChartItemClick);
   for (int i = 0; i < 2; ++i) {
     connect(controls_.unitItems[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
             [this, i] { UnitItemClick(i); });
@@ -110,7 +121,16 @@ void TMainForm::SyncHints() {
   for (NumericEdit* edit : controls_.Edits()) edit->SyncHint();
 }
 
-void TMainForm::CalcBtnClick() { logic_.CalcBtnClick(); }
+void TMainForm::CalcBtnClick() {
+  // The gear chart follows the report whichever way Calculate ends, a fault included.
+  struct RedrawChart {
+    GearChartWindow* chart;
+    ~RedrawChart() {
+      if (chart) chart->Refresh();
+    }
+  } redraw{gearChart_};
+  logic_.CalcBtnClick();
+}
 
 void TMainForm::TBCalcItemClick() {
   if (auto* edit = qobject_cast<NumericEdit*>(focusWidget())) edit->Commit();
@@ -141,6 +161,11 @@ void TMainForm::QuitBtnClick() { close(); }
 
 void TMainForm::AboutBtnClick() {
   if (aboutForm_ != nullptr) seams_.modal.Run(*aboutForm_);
+}
+
+void TMainForm::GearChartItemClick() {
+  if (!gearChart_) gearChart_ = new GearChartWindow(logic_, seams_, this);
+  gearChart_->ShowBeside(*this);
 }
 
 void TMainForm::GearSetClick(const GearSet& entry) { ApplyGearSet(logic_, entry); }

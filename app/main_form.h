@@ -20,6 +20,7 @@
 
 namespace ratiokit {
 
+class GearChartWindow;
 struct GearSet;
 
 class TMainForm : public QMainWindow, public FormView {
@@ -35,6 +36,10 @@ class TMainForm : public QMainWindow, public FormView {
   const MainFormLogic& Logic() const { return logic_; }
   const MainMenu& Menu() const { return menu_; }
   QMenu* GearSetPopUp() const { return gearSetPopUp_; }
+  // The ratio chart's context menu, with the Gear Chart item.
+  QMenu* ChartPopUp() const { return chartPopUp_; }
+  // The gear chart window once Tools > Gear Chart opened it, else null.
+  GearChartWindow* GearChart() const { return gearChart_; }
 
   // The creation handler; `args` are the command-line arguments after the program name.
   void FormCreate(const std::vector<std::string>& args);
@@ -48,6 +53,8 @@ class TMainForm : public QMainWindow, public FormView {
   void PrnBtnClick();
   void QuitBtnClick();
   void AboutBtnClick();
+  // Tools > Gear Chart: opens the gear chart window, or brings it to the front.
+  void GearChartItemClick();
   void GearSetClick(const GearSet& entry);
   // A user's pick of a unit item; picking the selected one changes nothing.
   void UnitItemClick(int index);
@@ -77,6 +84,8 @@ class TMainForm : public QMainWindow, public FormView {
   MainFormControls controls_;
   MainMenu menu_;
   QMenu* gearSetPopUp_ = nullptr;
+  QMenu* chartPopUp_ = nullptr;
+  GearChartWindow* gearChart_ = nullptr;
   QPointer<QDialog> aboutForm_;
   QString saveName_;
   int resultBlocks_ = 0;

@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -37,6 +38,8 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   m.exitItem = AddItem(*m.fileMenu, "E&xit", "TBExitItem");
   m.toolMenu = AddMenu(bar, "&Tools", "TBToolMenu");
   m.ratioItem = AddMenu(*m.toolMenu, "&Ratios", "TBRatioItem");
+  m.gearChartItem = AddItem(*m.toolMenu, "Gear Chart", "TBGearChartItem");
+  m.gearChartItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   m.helpMenu = AddMenu(bar, "&Help", "TBHelpMenu");
   m.aboutItem = AddItem(*m.helpMenu, "&About...", "TBAboutItem");
   return m;

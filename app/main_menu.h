@@ -1,5 +1,5 @@
-// The main window's menu bar: File, Tools > Ratios and Help, with the item names the rest
-// of the program and the tests look them up by.
+// The main window's menu bar: File, Tools > Ratios and Gear Chart, and Help, with the item names
+// the rest of the program and the tests look them up by.
 #pragma once
 
 class QAction;
@@ -16,6 +16,7 @@ struct MainMenu {
   QAction* exitItem = nullptr;
   QMenu* toolMenu = nullptr;
   QMenu* ratioItem = nullptr;
+  QAction* gearChartItem = nullptr;
   QMenu* helpMenu = nullptr;
   QAction* aboutItem = nullptr;
 };

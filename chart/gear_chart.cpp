@@ -43,20 +43,26 @@ class LabelPlacer {
  public:
   LabelPlacer(Scene& scene, Box area) : scene_(scene), area_(area) {}
 
-  void AvoidLine(Point a, Point b) { lines_.push_back({a, b}); }
+  // A line labels keep off; crossing a heavier one is worse when every place crosses one.
+  void AvoidLine(Point a, Point b, int weight) { lines_.push_back({a, b, weight}); }
 
   // `label` at the first candidate place where it touches neither a label nor a line;
-  // failing that at the first where it touches no label, drawn on a halo. False when it
-  // overlaps a label everywhere.
+  // failing that where it touches no label and the lightest lines, drawn on a halo. False
+  // when it overlaps a label everywhere.
   bool Place(TextShape label, const std::vector<Candidate>& candidates, bool halo) {
     const Candidate* fallback = nullptr;
+    int fallbackCost = 0;
     for (const Candidate& c : candidates) {
       label.anchor = c.anchor;
       label.align = c.align;
       const Box box = Padded(TextBounds(label));
       if (!area_.Contains(box) || OverlapsLabel(box)) continue;
-      if (!CrossesLine(box)) return Accept(std::move(label), box, halo);
-      if (!fallback) fallback = &c;
+      const int cost = CrossingCost(box);
+      if (cost == 0) return Accept(std::move(label), box, halo);
+      if (!fallback || cost < fallbackCost) {
+        fallback = &c;
+        fallbackCost = cost;
+      }
     }
     if (!fallback) return false;
     label.anchor = fallback->anchor;
@@ -69,6 +75,7 @@ class LabelPlacer {
   struct Segment {
     Point a;
     Point b;
+    int weight;
   };
 
   static Box Padded(Box b) {
@@ -103,9 +110,10 @@ class LabelPlacer {
     return true;
   }
 
-  bool CrossesLine(const Box& box) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const Segment& s) { return SegmentCrosses(s, box); });
+  int CrossingCost(const Box& box) const {
+    int cost = 0;
+    for (const Segment& s : lines_) cost += SegmentCrosses(s, box) ? s.weight : 0;
+    return cost;
   }
 
   bool Accept(TextShape text, const Box& box, bool halo) {
@@ -332,16 +340,21 @@ void GearChartBuilder::DrawFrameAndTicks() {
 
 void GearChartBuilder::PlaceDataLabels(LabelPlacer& placer) {
   const Point origin{X(0), Y(0)};
-  for (const GearSpeedRow& row : t_.gears) placer.AvoidLine(origin, {X(row.atLimit), Y(limit_)});
+  // A faint line is the least harm to cross, a line in use or a drop the most.
+  for (const GearSpeedRow& row : t_.gears) placer.AvoidLine(origin, {X(row.atLimit), Y(limit_)}, 1);
+  for (const GearInUse& use : c_.inUse) {
+    const double top = t_.gears[static_cast<std::size_t>(use.gear - 1)].atLimit;
+    placer.AvoidLine({X(use.from), Y(limit_ * (use.from / top))}, {X(use.to), Y(limit_)}, 3);
+  }
   for (const RpmDropRow& drop : t_.drops) {
     const double x = X(t_.gears[static_cast<std::size_t>(drop.from - 1)].atLimit);
-    placer.AvoidLine({x, Y(limit_)}, {x, YClamped(static_cast<double>(drop.after))});
+    placer.AvoidLine({x, Y(limit_)}, {x, YClamped(static_cast<double>(drop.after))}, 3);
   }
   const ReportInputs& in = t_.inputs;
   const bool peakShown = in.hasPeak && in.peak > 0 && in.peak <= c_.rpmTicks.end;
-  if (peakShown) placer.AvoidLine({c_.plot.left, Y(in.peak)}, {c_.plot.right, Y(in.peak)});
+  if (peakShown) placer.AvoidLine({c_.plot.left, Y(in.peak)}, {c_.plot.right, Y(in.peak)}, 2);
   // A label over the frame's top edge would cut it.
-  placer.AvoidLine({c_.plot.left, c_.plot.top}, {c_.plot.right, c_.plot.top});
+  placer.AvoidLine({c_.plot.left, c_.plot.top}, {c_.plot.right, c_.plot.top}, 3);
 
   // The change-up speeds first: over the RPM limit, as the gear speed table prints them.
   const double limitY = Y(limit_);

@@ -168,7 +168,11 @@ TEST_F(GearChartTest, LabelsStayApartAtTheOpeningAndTheSmallestSize) {
       form.PickUnitItem(imperial ? 1 : 0);
       form.EnterField(FieldId::GearEdit6, imperial ? "0.750" : "");
       form.CalcBtnClick();
-      for (const auto& [w, h] : {std::pair{720.0, 450.0}, {400.0, 300.0}, {800.0, 500.0}}) {
+      for (const auto& [w, h] : {std::pair{720.0, 450.0},
+                                 {720.0, 425.0},
+                                 {400.0, 300.0},
+                                 {400.0, 275.0},
+                                 {800.0, 500.0}}) {
         SCOPED_TRACE(std::to_string(w) + (peak ? " peak" : "") + (imperial ? " imperial" : ""));
         const GearChart c = BuildGearChart(form, w, h);
         ASSERT_EQ(c.message, "");

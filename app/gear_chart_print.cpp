@@ -1,0 +1,52 @@
+#include "app/gear_chart_print.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+#include "app/scene_painter.h"
+#include "app/widgets/fonts.h"
+#include "calc/arithmetic_fault.h"
+#include "chart/gear_chart.h"
+
+namespace ratiokit {
+namespace {
+
+// The chart is laid out this wide in scene pixels and scaled to the page, so its type
+// comes out at about 9 points on a landscape A4 or Letter page.
+constexpr double kSceneWidth = 1000;
+
+}  // namespace
+
+void PrintGearChart(QPrinter& printer, const ReportTables& tables, const std::string& summary) {
+  printer.setDocName(QString::fromLatin1(kGearChartPrintTitle));
+  QPainter painter;
+  if (!painter.begin(&printer)) throw UncheckedError("The printer could not start the print job");
+  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+
+  // The summary in 9 points, smaller when a long gear-set name would run off the page.
+  QFont font = ArialFont(11);
+  const QString text = QString::fromStdString(summary);
+  qreal points = 9;
+  for (;; points -= 0.5) {
+    font.setPointSizeF(points);
+    if (points <= 5 || QFontMetricsF(font, &printer).horizontalAdvance(text) <= page.width()) break;
+  }
+  const QFontMetricsF metrics(font, &printer);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(0, metrics.ascent()), text);
+
+  const qreal top = metrics.height() * 2;
+  const qreal scale = page.width() / kSceneWidth;
+  const double height = std::max(1.0, (page.height() - top) / scale);
+  painter.translate(0, top);
+  painter.scale(scale, scale);
+  PaintScene(painter, BuildGearChart(tables, kSceneWidth, height).scene);
+
+  const bool ended = painter.end();
+  if (!ended || printer.printerState() == QPrinter::Error)
+    throw UncheckedError("The printer could not finish the print job");
+}
+
+}  // namespace ratiokit

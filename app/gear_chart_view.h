@@ -1,0 +1,40 @@
+// The gear chart as a widget: the scene of the form's last complete Calculate at the
+// widget's size, with the tooltip of the gear in use under the pointer.
+#pragma once
+
+#include <QWidget>
+
+#include "chart/gear_chart.h"
+
+namespace ratiokit {
+
+class MainFormLogic;
+
+class GearChartView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GearChartView(const MainFormLogic& logic, QWidget* parent = nullptr);
+
+  // The report changed (a Calculate ran): draw it anew.
+  void Refresh();
+  // The chart at the widget's present size.
+  const GearChart& Chart() const;
+  // What the tooltip says with the pointer at `pos`; empty for none.
+  QString ToolTipAt(QPoint pos) const;
+
+  QSize sizeHint() const override { return {720, 425}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  const MainFormLogic& logic_;
+  mutable GearChart chart_;
+  mutable bool stale_ = true;
+};
+
+}  // namespace ratiokit

@@ -1,0 +1,133 @@
+#include "app/gear_chart_window.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+
+#include "app/gear_chart_print.h"
+#include "app/gear_chart_view.h"
+#include "app/scene_painter.h"
+#include "calc/main_form_logic.h"
+#include "chart/svg_writer.h"
+#include "export/inputs_summary.h"
+#include "settings/safe_write.h"
+
+namespace ratiokit {
+namespace {
+
+QAction* AddItem(QMenu& menu, const char* caption, const char* name, QKeySequence keys = {}) {
+  QAction* item = menu.addAction(QString::fromLatin1(caption));
+  item->setObjectName(QLatin1String(name));
+  item->setShortcut(keys);
+  return item;
+}
+
+}  // namespace
+
+GearChartWindow::GearChartWindow(const MainFormLogic& logic, FormSeams seams, QWidget* parent)
+    : QMainWindow(parent, Qt::Window),
+      logic_(logic),
+      seams_(seams),
+      saveName_(QStringLiteral("RatioKit Gear Chart")) {
+  setObjectName(QStringLiteral("GearChartWindow"));
+  setWindowTitle(QString::fromLatin1(kGearChartPrintTitle));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("GearChartFileMenu"));
+  saveItem_ = AddItem(*file, "Save Image...", "SaveImageItem", QKeySequence::Save);
+  printItem_ = AddItem(*file, "Print...", "PrintItem", QKeySequence::Print);
+  file->addSeparator();
+  QAction* close = AddItem(*file, "Close", "CloseItem", QKeySequence::Close);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("GearChartEditMenu"));
+  copyItem_ = AddItem(*edit, "Copy", "CopyItem", QKeySequence::Copy);
+  connect(saveItem_, &QAction::triggered, this, &GearChartWindow::SaveImageClick);
+  connect(copyItem_, &QAction::triggered, this, &GearChartWindow::CopyClick);
+  connect(printItem_, &QAction::triggered, this, &GearChartWindow::PrintClick);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+
+  view_ = new GearChartView(logic_, this);
+  setCentralWidget(view_);
+  setMinimumSize(kGearChartMinimumSize);
+  resize(kGearChartWindowSize);
+  SyncItems();
+}
+
+void GearChartWindow::ShowBeside(const QWidget& mainWindow) {
+  if (!placed_) {
+    placed_ = true;
+    resize(kGearChartWindowSize);
+    // To the right of the main window where the screen has room, else to its left.
+    const QRect main = mainWindow.frameGeometry();
+    QPoint at(main.right() + 8, main.top());
+    if (const QScreen* screen = mainWindow.screen()) {
+      const QRect room = screen->availableGeometry();
+      if (at.x() + width() > room.right())
+        at.setX(std::max(room.left(), main.left() - width() - 8));
+      at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    }
+    move(at);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void GearChartWindow::Refresh() {
+  view_->Refresh();
+  SyncItems();
+}
+
+void GearChartWindow::SyncItems() {
+  // Only a drawn chart is worth saving, copying or printing.
+  const bool drawn = !logic_.Tables().Empty();
+  saveItem_->setEnabled(drawn);
+  copyItem_->setEnabled(drawn);
+  printItem_->setEnabled(drawn);
+}
+
+void GearChartWindow::SaveImageClick() {
+  const SaveDialogOptions options{QStringLiteral("Save Image"), saveName_, QStringLiteral("png"),
+                                  QStringLiteral("PNG image (*.png);;SVG image (*.svg)"),
+                                  QStringLiteral(".")};
+  const std::optional<QString> chosen = seams_.saveFile.ChooseFile(this, options);
+  if (!chosen) return;
+  saveName_ = *chosen;
+  const Scene& scene = view_->Chart().scene;
+  std::string bytes;
+  if (QFileInfo(*chosen).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+    bytes = SceneToSvg(scene);
+  } else {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    SceneImage(scene, devicePixelRatioF()).save(&buffer, "PNG");
+    bytes = png.toStdString();
+  }
+  std::string reason;
+  if (!SafeWriteFile(QFile::encodeName(*chosen).toStdString(), bytes, reason)) {
+    seams_.boxes.ShowError(this, QStringLiteral("Unable to write to %1: %2")
+                                     .arg(*chosen, QString::fromLocal8Bit(reason.c_str())));
+  }
+}
+
+void GearChartWindow::CopyClick() {
+  QGuiApplication::clipboard()->setImage(SceneImage(view_->Chart().scene, devicePixelRatioF()));
+}
+
+void GearChartWindow::PrintClick() {
+  QPrinter printer;
+  printer.setPageOrientation(QPageLayout::Landscape);
+  if (!seams_.print.Choose(this, printer)) return;
+  PrintGearChart(printer, logic_.Tables(), InputsSummary(logic_));
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,302 @@
+// The gear chart window: how it opens, that it follows Calculate and the report, its
+// tooltip, and Save Image, Copy and Print through the queued seams.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/gear_chart_view.h"
+#include "app/gear_chart_window.h"
+#include "app/widgets/ratio_chart.h"
+#include "calc/main_form_logic.h"
+#include "tests/app/form_fixture.h"
+
+using ratiokit::FormFixture;
+using ratiokit::GearChartView;
+using ratiokit::GearChartWindow;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Calculate(FormFixture& f) {
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+}
+
+// Opens the chart with Ctrl+G, as a user would, and waits until it is shown.
+GearChartWindow* OpenChart(FormFixture& f) {
+  f.Form().activateWindow();
+  if (!QTest::qWaitForWindowActive(&f.Form())) return nullptr;
+  QTest::keyClick(&f.Form(), Qt::Key_G, Qt::ControlModifier);
+  GearChartWindow* chart = f.Form().GearChart();
+  if (chart && !QTest::qWaitForWindowExposed(chart)) return nullptr;
+  return chart;
+}
+
+QStringList SceneTexts(const GearChartView& view) {
+  QStringList texts;
+  for (const ratiokit::TextShape* t : ratiokit::SceneTexts(view.Chart().scene))
+    texts << QString::fromStdString(t->text);
+  return texts;
+}
+
+// Pixels of the 1st gear's red, the colour of its bar.
+int RedPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += c.red() > 220 && c.green() < 40 && c.blue() < 40;
+    }
+  }
+  return count;
+}
+
+// What a right click leads to: the window system's context menu request.
+void RightClick(QWidget* widget, QPoint pos) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+  QApplication::sendEvent(widget, &event);
+}
+
+QString RunTool(const char* tool, const QStringList& args) {
+  const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
+  if (program.isEmpty()) return QString();
+  QProcess process;
+  process.start(program, args);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class GearChartWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensFromTheToolsMenuAndTheRatioChart();
+  void followsCalculateAndClearsWithTheReport();
+  void tooltipNamesTheGearInUse();
+  void savesPngOrSvgByTheChosenName();
+  void failedSaveShowsTheErrorBox();
+  void copyPutsTheImageOnTheClipboard();
+  void printsOneLandscapePageWithTheSummary();
+};
+
+void GearChartWindowTest::opensFromTheToolsMenuAndTheRatioChart() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  QAction* item = f.Find<QAction>("TBGearChartItem");
+  QVERIFY(item);
+  QCOMPARE(item->text(), QStringLiteral("Gear Chart"));
+  QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  QCOMPARE(f.Form().GearChart(), nullptr);
+
+  GearChartWindow* chart = OpenChart(f);
+  QVERIFY(chart);
+  QCOMPARE(chart->windowTitle(), QStringLiteral("RatioKit Gear Chart"));
+  QVERIFY(chart->isWindow());
+  QCOMPARE(chart->windowModality(), Qt::NonModal);
+  QCOMPARE(chart->minimumSize(), QSize(400, 300));
+  QCOMPARE(chart->size(), QSize(720, 450));
+  QVERIFY(!chart->geometry().intersects(f.Form().geometry()) ||
+          chart->screen()->availableGeometry().width() < f.Form().width() + chart->width() + 8);
+  // The main window stays usable while the chart is open.
+  QVERIFY(f.Form().isEnabled());
+
+  // Closed and opened again: the same window, where it was.
+  chart->close();
+  const QPoint where = chart->pos();
+  QVERIFY(OpenChart(f) == chart);
+  QCOMPARE(chart->pos(), where);
+  chart->close();
+
+  // A right click on the ratio chart offers the same item.
+  auto* ratios = f.Find<ratiokit::RatioChart>("Chart1");
+  QWidget* client = f.Find<QWidget>("ClientArea");
+  RightClick(client, ratios->geometry().center());
+  QMenu* popUp = f.Form().ChartPopUp();
+  QTRY_VERIFY(popUp->isVisible());
+  QVERIFY(popUp->actions().contains(item));
+  popUp->hide();
+  // Anywhere else the client area shows no menu.
+  RightClick(client, QPoint(5, client->height() - 5));
+  QTest::qWait(50);
+  QVERIFY(!popUp->isVisible());
+  item->trigger();
+  QVERIFY(chart->isVisible());
+}
+
+void GearChartWindowTest::followsCalculateAndClearsWithTheReport() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  GearChartWindow* chart = OpenChart(f);
+  QVERIFY(chart);
+  GearChartView* view = chart->View();
+  QCOMPARE(SceneTexts(*view),
+           QStringList{QStringLiteral("Press Calculate to draw the gear chart.")});
+  QCOMPARE(RedPixels(view->grab().toImage()), 0);
+  for (const char* name : {"SaveImageItem", "CopyItem", "PrintItem"})
+    QVERIFY2(!chart->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
+
+  Calculate(f);
+  QStringList texts = SceneTexts(*view);
+  QVERIFY2(texts.contains(QStringLiteral("Road speed (km/h)")), qPrintable(texts.join(u'|')));
+  for (const char* label : {"57", "3661", "1st", "5th", "Engine speed (RPM)"})
+    QVERIFY2(texts.contains(QLatin1String(label)), label);
+  QVERIFY(RedPixels(view->grab().toImage()) > 100);
+  for (const char* name : {"SaveImageItem", "CopyItem", "PrintItem"})
+    QVERIFY2(chart->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
+
+  // The unit switch shows on the next Calculate, not before.
+  QTest::mouseClick(f.Find<QRadioButton>("UnitImperialItem"), Qt::LeftButton);
+  QVERIFY(SceneTexts(*view).contains(QStringLiteral("Road speed (km/h)")));
+  Calculate(f);
+  QVERIFY(SceneTexts(*view).contains(QStringLiteral("Road speed (mph)")));
+  QVERIFY(SceneTexts(*view).contains(QStringLiteral("35")));
+
+  // Resized, it lays the same chart out anew.
+  chart->resize(400, 300);
+  QTRY_COMPARE(view->Chart().scene.width, static_cast<double>(view->width()));
+  QVERIFY(SceneTexts(*view).contains(QStringLiteral("Road speed (mph)")));
+
+  // A Calculate that stops at the check clears the report, and the chart with it.
+  f.Logic().EnterField(ratiokit::FieldId::GearEdit1, "");
+  Calculate(f);
+  QCOMPARE(f.Seams().boxes.shown.size(), 1);
+  QCOMPARE(SceneTexts(*view),
+           QStringList{QStringLiteral("Press Calculate to draw the gear chart.")});
+  QVERIFY(!chart->findChild<QAction*>(QStringLiteral("SaveImageItem"))->isEnabled());
+}
+
+void GearChartWindowTest::tooltipNamesTheGearInUse() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  Calculate(f);
+  GearChartView* view = OpenChart(f)->View();
+  const ratiokit::GearChart& c = view->Chart();
+  const auto x = [&](double speed) {
+    return static_cast<int>(c.plot.left + speed / c.speedTicks.end * (c.plot.right - c.plot.left));
+  };
+  const int y = static_cast<int>((c.plot.top + c.plot.bottom) / 2);
+  const QString tip = view->ToolTipAt(QPoint(x(120), y));
+  QVERIFY2(tip.startsWith(QStringLiteral("3rd: 12")) && tip.endsWith(QStringLiteral(" RPM")),
+           qPrintable(tip));
+  QVERIFY(tip.contains(QStringLiteral(" km/h at ")));
+  QVERIFY(view->ToolTipAt(QPoint(x(240), y)).isEmpty());
+  QVERIFY(view->ToolTipAt(QPoint(2, 2)).isEmpty());
+  QVERIFY(view->hasMouseTracking());
+}
+
+void GearChartWindowTest::savesPngOrSvgByTheChosenName() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  Calculate(f);
+  GearChartWindow* chart = OpenChart(f);
+  const QString png = QDir(f.Folder()).filePath(QStringLiteral("chart.png"));
+  const QString svg = QDir(f.Folder()).filePath(QStringLiteral("chart.SVG"));
+  f.Seams().saveFile.answers = {png, svg, std::nullopt};
+  QAction* save = chart->findChild<QAction*>(QStringLiteral("SaveImageItem"));
+  save->trigger();
+  save->trigger();
+  save->trigger();  // cancelled: nothing written
+
+  QCOMPARE(f.Seams().saveFile.asked.size(), 3);
+  const ratiokit::SaveDialogOptions& options = f.Seams().saveFile.asked.front();
+  QCOMPARE(options.title, QStringLiteral("Save Image"));
+  QCOMPARE(options.filter, QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+  // The dialog proposes the last name chosen.
+  QCOMPARE(f.Seams().saveFile.asked.back().initialName, svg);
+
+  QImage image;
+  QVERIFY(image.loadFromData(ReadAll(png), "PNG"));
+  QCOMPARE(image.size(), chart->View()->size() * chart->View()->devicePixelRatioF());
+  QVERIFY(RedPixels(image) > 100);
+  const QByteArray svgBytes = ReadAll(svg);
+  QVERIFY(svgBytes.startsWith("<?xml"));
+  QVERIFY(svgBytes.contains(">Road speed (km/h)</text>"));
+  QVERIFY(svgBytes.contains(">3661</text>"));
+  QVERIFY(f.Seams().boxes.shown.isEmpty());
+  QCOMPARE(QDir(f.Folder()).entryList(QDir::Files),
+           (QStringList{QStringLiteral("chart.png"), QStringLiteral("chart.SVG")}));
+}
+
+void GearChartWindowTest::failedSaveShowsTheErrorBox() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  Calculate(f);
+  GearChartWindow* chart = OpenChart(f);
+  // A folder that is a plain file: refused for root too.
+  const QString blocker = QDir(f.Folder()).filePath(QStringLiteral("file"));
+  QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
+  const QString target = blocker + QStringLiteral("/chart.png");
+  f.Seams().saveFile.answers = {target};
+  chart->findChild<QAction*>(QStringLiteral("SaveImageItem"))->trigger();
+  QCOMPARE(f.Seams().boxes.shown.size(), 1);
+  QCOMPARE(f.Seams().boxes.shown[0].icon, ratiokit::BoxIcon::Critical);
+  QVERIFY2(f.Seams().boxes.shown[0].text.startsWith(QStringLiteral("Unable to write to ") + target),
+           qPrintable(f.Seams().boxes.shown[0].text));
+}
+
+void GearChartWindowTest::copyPutsTheImageOnTheClipboard() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  Calculate(f);
+  GearChartWindow* chart = OpenChart(f);
+  QGuiApplication::clipboard()->clear();
+  chart->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(chart));
+  QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
+  const QImage image = QGuiApplication::clipboard()->image();
+  QVERIFY(!image.isNull());
+  QCOMPARE(image.size(), chart->View()->size() * chart->View()->devicePixelRatioF());
+  QVERIFY(RedPixels(image) > 100);
+}
+
+void GearChartWindowTest::printsOneLandscapePageWithTheSummary() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  f.Logic().EnterField(ratiokit::FieldId::MaxEdit, "5500");
+  Calculate(f);
+  GearChartWindow* chart = OpenChart(f);
+  const QString pdf = QDir(f.Folder()).filePath(QStringLiteral("chart.pdf"));
+  f.Seams().print.answers = {std::nullopt, pdf};
+  QAction* print = chart->findChild<QAction*>(QStringLiteral("PrintItem"));
+  print->trigger();  // cancelled
+  QVERIFY(!QFile::exists(pdf));
+  print->trigger();
+  QCOMPARE(f.Seams().print.asked, 2);
+  QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+  QVERIFY(f.Seams().boxes.shown.isEmpty());
+
+  const QString info = RunTool("pdfinfo", {pdf});
+  if (info.isEmpty()) QSKIP("pdfinfo is not installed");
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+  const QRegularExpressionMatch size =
+      QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+  QVERIFY(size.hasMatch());
+  QVERIFY2(size.captured(1).toDouble() > size.captured(2).toDouble(), "landscape");
+  QVERIFY(info.contains(QStringLiteral("RatioKit Gear Chart")));
+
+  const QString text = RunTool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  for (const char* part :
+       {"Gear set: Manually entered values", "Ratios: 3.462 1.950 1.393 1.061 0.878",
+        "Final: 3.650", "RPM Limit: 6500", "RPM @Peak Power: 5500", "Tyre Size: 175/65 x 14",
+        "Road speed (km/h)", "Peak power 5500 RPM", "3661"})
+    QVERIFY2(text.contains(QLatin1String(part)), part);
+}
+
+RATIOKIT_APP_TEST_MAIN(GearChartWindowTest)
+#include "gear_chart_window_test.moc"
