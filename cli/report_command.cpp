@@ -1,17 +1,23 @@
 #include "cli/report_command.h"
 
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <tuple>
 
 #include "calc/arithmetic_fault.h"
 #include "calc/main_form_logic.h"
 #include "catalogue/apply_gear_set.h"
 #include "catalogue/gear_set.h"
 #include "catalogue/gear_set_menu.h"
+#include "chart/gear_chart.h"
+#include "chart/svg_writer.h"
 #include "export/report_writer.h"
 #include "ratiokit_version.h"
+#include "settings/safe_write.h"
 #include "settings/start_up.h"
 
 namespace ratiokit {
@@ -38,6 +44,8 @@ constexpr const char* kHelp =
     "  --gears a,b,...          gear ratios from the 1st on; an empty item empties a field\n"
     "  --gear-set HANDLER       pick a built-in gear set (see --list-gear-sets)\n"
     "  --save FILE              after a complete report, save it as the window's Save does\n"
+    "  --chart FILE             after a complete report, write its gear chart as SVG\n"
+    "  --chart-size WxH         pixel size of the charts that follow (800x500 at first)\n"
     "  --list-gear-sets         print the gear-set menu tree and exit\n"
     "  --help                   print this text and exit\n"
     "  --version                print the version and exit\n"
@@ -46,8 +54,8 @@ constexpr const char* kHelp =
     "commas, a sign as its first character and, in a decimal field, one full stop.\n"
     "An empty T empties the field.\n"
     "\n"
-    "Exit status: 0 report printed; 1 Calculate refused or failed, or the file could not be\n"
-    "saved; 2 usage error.\n";
+    "Exit status: 0 report printed; 1 Calculate refused or failed, or a file could not be\n"
+    "written; 2 usage error.\n";
 
 // Prints what Calculate shows: the report goes to stdout, the warning to stderr.
 class CommandView : public NullFormView {
@@ -99,11 +107,34 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   }
 }
 
+struct ChartFile {
+  std::string path;
+  int width;
+  int height;
+};
+
+// "WxH", each a whole number from 100 to 10000.
+std::optional<std::pair<int, int>> ParseChartSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  int size[2] = {0, 0};
+  const std::string parts[2] = {text.substr(0, x), text.substr(x + 1)};
+  for (int k = 0; k < 2; ++k) {
+    const std::string& part = parts[k];
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), size[k]);
+    if (part.empty() || ec != std::errc() || end != part.data() + part.size() || size[k] < 100 ||
+        size[k] > 10000)
+      return std::nullopt;
+  }
+  return std::pair{size[0], size[1]};
+}
+
 struct Session {
   std::vector<std::string> startArgs;
   std::string settingsFile;
   std::vector<Action> actions;
   std::vector<std::string> saveFiles;
+  std::vector<ChartFile> chartFiles;
   bool help = false;
   bool version = false;
   bool listGearSets = false;
@@ -123,6 +154,8 @@ Session Parse(const std::vector<std::string>& args) {
   };
 
   Session s;
+  int chartWidth = 800;
+  int chartHeight = 500;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     const auto value = [&]() -> const std::string& {
@@ -180,6 +213,14 @@ Session Parse(const std::vector<std::string>& args) {
       s.actions.push_back([entry](MainFormLogic& form) { ApplyGearSet(form, *entry); });
     } else if (option == "--save") {
       s.saveFiles.push_back(value());
+    } else if (option == "--chart") {
+      s.chartFiles.push_back({value(), chartWidth, chartHeight});
+    } else if (option == "--chart-size") {
+      const std::string& text = value();
+      const auto size = ParseChartSize(text);
+      if (!size)
+        throw UsageError{option + ": '" + text + "' is not WxH with sizes from 100 to 10000"};
+      std::tie(chartWidth, chartHeight) = *size;
     } else {
       throw UsageError{"unknown option '" + option + "' (see --help)"};
     }
@@ -233,6 +274,14 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     std::string reason;
     if (!SaveReport(file, form, reason)) {
       err << "ratiokit-report: cannot save " << file << ": " << reason << '\n';
+      return kExitRefused;
+    }
+  }
+  for (const ChartFile& chart : session.chartFiles) {
+    const std::string svg = SceneToSvg(BuildGearChart(form, chart.width, chart.height).scene);
+    std::string reason;
+    if (!SafeWriteFile(chart.path, svg, reason)) {
+      err << "ratiokit-report: cannot write the chart " << chart.path << ": " << reason << '\n';
       return kExitRefused;
     }
   }

@@ -1,6 +1,7 @@
 // ratiokit-report's arguments from any bytes: NUL separates the arguments. The value
-// after --settings is taken as the bytes of a settings file and the value after --save
-// is replaced by a file in a scratch folder, so a run touches nothing else on the disk.
+// after --settings is taken as the bytes of a settings file and the values after --save
+// and --chart are replaced by files in a scratch folder, so a run touches nothing else on
+// the disk.
 // The exit status and the two streams must keep to the command's contract.
 #include <unistd.h>
 
@@ -34,11 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& folder = ratiokit::fuzz::TempFolder();
   const std::string settings = folder + "/settings.ini";
   const std::string saved = folder + "/report.txt";
+  const std::string chart = folder + "/chart.svg";
   unlink(saved.c_str());
+  unlink(chart.c_str());
 
   std::vector<std::string> args;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  bool saving = false, printsReport = true;
+  bool saving = false, charting = false, printsReport = true;
   for (std::size_t from = 0; from <= bytes.size();) {
     std::size_t at = bytes.find('\0', from);
     if (at == std::string::npos) at = bytes.size();
@@ -50,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (!args.empty() && args.back() == "--save") {
       arg = saved;
       saving = true;
+    } else if (!args.empty() && args.back() == "--chart") {
+      arg = chart;
+      charting = true;
     } else if (arg == "--help" || arg == "--version" || arg == "--list-gear-sets") {
       printsReport = false;
     }
@@ -68,18 +74,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (out.empty()) Fail("a full report with nothing on stdout", out, err);
       if (saving && printsReport && access(saved.c_str(), F_OK) != 0)
         Fail("--save wrote no file", out, err);
+      if (charting && printsReport && access(chart.c_str(), F_OK) != 0)
+        Fail("--chart wrote no file", out, err);
       break;
     case ratiokit::kExitRefused:
       if (err.empty()) Fail("a refusal without a reason", out, err);
       if (err.rfind("ratiokit-report: cannot save", 0) == 0)
         Fail("saving into the scratch folder failed", out, err);
+      if (err.rfind("ratiokit-report: cannot write the chart", 0) == 0)
+        Fail("writing the chart into the scratch folder failed", out, err);
       if (access(saved.c_str(), F_OK) == 0) Fail("a refused Calculate saved a file", out, err);
+      if (access(chart.c_str(), F_OK) == 0) Fail("a refused Calculate wrote a chart", out, err);
       break;
     case ratiokit::kExitUsage:
       if (!out.empty()) Fail("a usage error with text on stdout", out, err);
       if (CountLines(err) != 1 || err.rfind("ratiokit-report: ", 0) != 0)
         Fail("a usage error is not one line naming the command", out, err);
-      if (access(saved.c_str(), F_OK) == 0) Fail("a usage error saved a file", out, err);
+      if (access(saved.c_str(), F_OK) == 0 || access(chart.c_str(), F_OK) == 0)
+        Fail("a usage error wrote a file", out, err);
       break;
     default:
       Fail("exit status " + std::to_string(status), out, err);

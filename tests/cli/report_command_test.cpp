@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "chart/gear_chart.h"
+#include "chart/svg_writer.h"
 #include "export/report_writer.h"
 #include "settings/start_up.h"
 #include "testsupport/form_driver.h"
@@ -175,6 +177,56 @@ TEST_F(TempDir, SaveFailuresAndRefusalsWriteNothing) {
   const Outcome refused = Command({"--test1", "--final", "", "--save", file});
   EXPECT_EQ(refused.status, kExitRefused);
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(TempDir, ChartWritesTheGearChartOfTheReport) {
+  const std::string a = (dir / "a.svg").string();
+  const std::string b = (dir / "b.svg").string();
+  const Outcome run = Command({"--test1", "--chart", a, "--chart-size", "400x300", "--chart", b});
+  ASSERT_EQ(run.status, kExitReport) << run.err;
+  EXPECT_EQ(run.out, Command({"--test1"}).out);
+  EXPECT_EQ(run.err, "");
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, "");
+  form.CalcBtnClick();
+  // 800 x 500 until --chart-size, which sizes the charts after it.
+  EXPECT_EQ(ReadFile(a), SceneToSvg(BuildGearChart(form, 800, 500).scene));
+  EXPECT_EQ(ReadFile(b), SceneToSvg(BuildGearChart(form, 400, 300).scene));
+  EXPECT_NE(ReadFile(a).find(">Road speed (km/h)</text>"), std::string::npos);
+}
+
+TEST_F(TempDir, ChartAfterARefusedOrFailedCalculateWritesNothing) {
+  const std::string file = (dir / "c.svg").string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--test1", "--final", "", "--chart", file},
+        {"--test1", "--rev-limit", "", "--chart", file}}) {
+    const Outcome run = Command(args);
+    EXPECT_EQ(run.status, kExitRefused);
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+  const Outcome intoDir = Command({"--test1", "--chart", dir.string()});
+  EXPECT_EQ(intoDir.status, kExitRefused);
+  EXPECT_NE(intoDir.err.find("cannot write the chart " + dir.string()), std::string::npos);
+}
+
+TEST(ReportCommand, ChartSizeMustBeWxHFrom100To10000) {
+  for (const char* size : {"99x500", "800x10001", "800", "800x", "x500", "8e2x500", "800x500x3",
+                           "-800x500", "800 x500", ""}) {
+    SCOPED_TRACE(size);
+    const Outcome run = Command({"--test1", "--chart-size", size, "--chart", "never.svg"});
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("ratiokit-report: --chart-size: ", 0), 0u) << run.err;
+  }
+  EXPECT_EQ(Command({"--test1", "--chart"}).status, kExitUsage);
+  EXPECT_FALSE(std::filesystem::exists("never.svg"));
+  EXPECT_EQ(Command({"--test1", "--chart-size", "100x10000"}).status, kExitReport);
 }
 
 TEST_F(TempDir, SettingsFileIsOnlyRead) {
