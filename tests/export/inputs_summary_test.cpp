@@ -1,0 +1,36 @@
+#include "export/inputs_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/export/report_form.h"
+
+namespace ratiokit {
+namespace {
+
+class InputsSummaryTest : public ::testing::Test, public test::ReportForm {};
+
+TEST_F(InputsSummaryTest, TheHeadersFiguresOnOneLine) {
+  EnterTest1();
+  form.CalcBtnClick();
+  EXPECT_EQ(InputsSummary(form),
+            "Gear set: Manually entered values | Ratios: 3.462 1.950 1.393 1.061 0.878 | "
+            "Final: 3.650 | RPM Limit: 6500 | Tyre Size: 175/65 x 14 | "
+            "Tyre Circumference: 1831.86 mm");
+}
+
+TEST_F(InputsSummaryTest, PeakPowerImperialUnitsAndNoTyreSize) {
+  EnterTest1();
+  form.EnterField(FieldId::MaxEdit, "5500");
+  form.PickUnitItem(kImperialItem);
+  form.EnterField(FieldId::TSWidthEdit, "");
+  form.EnterField(FieldId::GearEdit3, "");
+  form.CalcBtnClick();
+  // Like the header: the gears of the last Calculate, the inputs as they stand.
+  EXPECT_EQ(InputsSummary(form),
+            "Gear set: Manually entered values | Ratios: 3.462 1.950 | Final: 3.650 | "
+            "RPM Limit: 6500 | RPM @Peak Power: 5500 | Tyre Size: unknown | "
+            "Tyre Circumference: 72.13 in");
+}
+
+}  // namespace
+}  // namespace ratiokit
