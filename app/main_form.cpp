@@ -75,6 +75,8 @@ TMainForm::TMainForm(FormSeams seams, QString iniPath, QWidget* parent)
 TMainForm::~TMainForm() {
   // The widgets outlive logic_, which is destroyed first.
   for (NumericEdit* edit : controls_.Edits()) edit->Detach();
+  // The chart window reads logic_; it goes before logic_ does.
+  delete gearChart_;
 }
 
 void TMainForm::ConnectControls() {

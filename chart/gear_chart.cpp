@@ -208,7 +208,7 @@ std::string GearChartBuilder::Build() {
   double top = 0;
   for (const GearSpeedRow& row : t_.gears) {
     if (!std::isfinite(row.atLimit) || row.atLimit <= 0)
-      return "No gear chart: a gear's speed at the RPM limit is not above 0.";
+      return "No gear chart: a gear's speed is not above 0.";
     top = std::max(top, row.atLimit);
   }
   limit_ = in.limit;

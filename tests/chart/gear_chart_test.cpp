@@ -237,6 +237,8 @@ TEST(GearChartDegenerate, ReadableChartOrOneLine) {
        true},
       {"negative RPM limit", [](MainFormLogic& f) { f.EnterField(FieldId::RevEdit, "-6500"); },
        false},
+      {"a negative 1st gear", [](MainFormLogic& f) { f.EnterField(FieldId::GearEdit1, "-3.462"); },
+       false},
       {"peak power above the limit",
        [](MainFormLogic& f) { f.EnterField(FieldId::MaxEdit, "9000"); }, true},
   };
