@@ -8,6 +8,9 @@ namespace {
 
 constexpr const char* kOrdinals[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
 
+// The designed caption with the version appended, as start-up makes it.
+std::string VersionCaption() { return std::string("RatioKit  v") + kVersion; }
+
 std::array<NumericField, kFieldCount> MakeFields() {
   const auto f = [](const char* name) { return NumericField(name, FieldKind::Float, 3); };
   const auto i = [](const char* name) { return NumericField(name, FieldKind::Integer); };
@@ -106,7 +109,7 @@ void MainFormLogic::BeginStartUp() {
   overallRatios_.fill(0);
   resultLines_.clear();
   gearSetName_ = kManualGearSetName;
-  caption_ = std::string("RatioKit  v") + kVersion;
+  caption_ = VersionCaption();
 }
 
 void MainFormLogic::LoadField(FieldId id, std::string_view text) { Edit(id).SetText(text); }
@@ -119,6 +122,31 @@ void MainFormLogic::FinishLoading(bool fromSettingsFile) {
 void MainFormLogic::LoadUnitChoice(bool metric) {
   metricUnits_ = metric;
   UnitRadioGrpChange();
+}
+
+void MainFormLogic::ResetForm() {
+  view_.ChartClear();
+  view_.ResultsClear();
+  resultLines_.clear();
+  gearCount_ = 0;
+  // The final drive goes first, so the gear handlers leave the ratios alone while the
+  // gear fields empty; the ratios are zeroed after.
+  for (const FieldId id : AllFields()) Edit(id).SetText("");
+  gearRatios_.fill(0);
+  overallRatios_.fill(0);
+  tyreCircMM_ = 0;
+  tyreCircIn_ = 0;
+  gearSetName_ = kManualGearSetName;
+  calcBtnActive_ = false;
+  // With every field empty the unit handler only sets the tyre hints.
+  LoadUnitChoice(true);
+}
+
+void MainFormLogic::LoadGearSetName(std::string_view name) { gearSetName_ = std::string(name); }
+
+void MainFormLogic::NameCaption(std::string_view fileName) {
+  caption_ = VersionCaption();
+  if (!fileName.empty()) caption_ += " - " + std::string(fileName);
 }
 
 void MainFormLogic::GearEditChange(int n) {

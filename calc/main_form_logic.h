@@ -79,6 +79,18 @@ class MainFormLogic {
   // The stored unit choice, applied through the unit handler whatever was selected.
   void LoadUnitChoice(bool metric);
 
+  // Opening a setup file.
+
+  // The form as the program starts with it, before the start-up steps load the setup:
+  // every field empty, no ratios, no tyre, metric units, the manual gear set and no
+  // report on screen. Save and Print keep their state, as nothing disables them.
+  void ResetForm();
+  // A setup file names its gear set; RatioKit.ini never does.
+  void LoadGearSetName(std::string_view name);
+  // The caption names the setup file last opened or saved, after the version; an empty
+  // name shows the version alone.
+  void NameCaption(std::string_view fileName);
+
   // Queries.
 
   const NumericField& Field(FieldId id) const { return fields_[static_cast<std::size_t>(id)]; }

@@ -156,6 +156,10 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
   return std::string(Unquoted(place.key.value));
 }
 
+bool HasIniSection(std::string_view text, std::string_view section) {
+  return Locate(text, section, {}).sectionFound;
+}
+
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value) {
   const KeyPlace place = Locate(text, section, key);

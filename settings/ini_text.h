@@ -14,6 +14,9 @@ namespace ratiokit {
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
                                         std::string_view key);
 
+// True when `text` holds a section of that name (without regard to case), keys or not.
+bool HasIniSection(std::string_view text, std::string_view section);
+
 // `text` with `key` set to `value`: an existing key is changed where it stands, a
 // new key goes after the last line of its section that is not blank, a new section
 // goes to the end. New lines use the line end the text already uses (CR LF for a

@@ -1,6 +1,7 @@
 #include "settings/start_up.h"
 
 #include "settings/ini_file.h"
+#include "settings/ini_memory.h"
 #include "settings/test_data.h"
 #include "settings/tyre_size_text.h"
 
@@ -12,7 +13,9 @@ constexpr const char* kMain = "Main";
 constexpr const char* kDefaults = "Defaults";
 constexpr const char* kGearKeys[6] = {"Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"};
 
-void LoadInputs(MainFormLogic& form, const IniFile& ini) {
+// `Ini` is the file on the disk or a whole text in memory: both take the same steps.
+template <typename Ini>
+void LoadInputs(MainFormLogic& form, const Ini& ini) {
   form.LoadField(FieldId::FinalEdit, ini.ReadString(kDefaults, "Final"));
   form.LoadField(FieldId::RevEdit, ini.ReadString(kDefaults, "RevMax"));
   form.LoadField(FieldId::MaxEdit, ini.ReadString(kDefaults, "MaxPower"));
@@ -29,12 +32,9 @@ void LoadInputs(MainFormLogic& form, const IniFile& ini) {
   form.FinishLoading(true);
 }
 
-}  // namespace
-
-void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
-                const std::string& iniPath) {
+template <typename Ini>
+void StartUp(MainFormLogic& form, const std::vector<std::string>& args, const Ini& ini) {
   form.BeginStartUp();
-  const IniFile ini(iniPath);
   const std::string first = args.empty() ? std::string() : args.front();
   if (const TestDataSet* set = FindTestDataSet(first)) {
     for (const TestInput& input : set->inputs) form.LoadField(input.field, input.text);
@@ -47,8 +47,8 @@ void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
   form.LoadUnitChoice(ini.ReadBool(kMain, "Metric", true));
 }
 
-void FormClose(const MainFormLogic& form, const std::string& iniPath) {
-  IniFile ini(iniPath);
+template <typename Ini>
+void WriteInputs(const MainFormLogic& form, Ini& ini) {
   ini.WriteBool(kMain, "Metric", form.MetricUnits());
   ini.WriteString(kDefaults, "Final", form.FinalEdit().Text());
   ini.WriteString(kDefaults, "RevMax", form.RevEdit().Text());
@@ -64,6 +64,28 @@ void FormClose(const MainFormLogic& form, const std::string& iniPath) {
   }
   for (int n = 1; n <= 6; ++n)
     ini.WriteString(kDefaults, kGearKeys[n - 1], form.GearEdit(n).Text());
+}
+
+}  // namespace
+
+void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
+                const std::string& iniPath) {
+  StartUp(form, args, IniFile(iniPath));
+}
+
+void StartUpFromText(MainFormLogic& form, std::string_view settingsText) {
+  StartUp(form, {}, IniMemory(std::string(settingsText)));
+}
+
+void FormClose(const MainFormLogic& form, const std::string& iniPath) {
+  IniFile ini(iniPath);
+  WriteInputs(form, ini);
+}
+
+std::string ClosedSettingsText(const MainFormLogic& form, std::string_view settingsText) {
+  IniMemory ini{std::string(settingsText)};
+  WriteInputs(form, ini);
+  return ini.Text();
 }
 
 }  // namespace ratiokit

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/main_form_logic.h"
@@ -14,9 +15,17 @@ namespace ratiokit {
 void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
                 const std::string& iniPath);
 
+// Start-up without a test switch from the whole text of a settings file held in memory:
+// the steps FormCreate takes for RatioKit.ini.
+void StartUpFromText(MainFormLogic& form, std::string_view settingsText);
+
 // Writes the unit choice and the inputs to `iniPath`. A refused write throws
 // UncheckedError("Unable to write to <path>"); the writes before it stay, those
 // after it are not made.
 void FormClose(const MainFormLogic& form, const std::string& iniPath);
+
+// `settingsText` after the close's writes, made in memory by the same rules and in the
+// same order; from an empty text, the file a close writes from scratch.
+std::string ClosedSettingsText(const MainFormLogic& form, std::string_view settingsText = {});
 
 }  // namespace ratiokit
