@@ -13,9 +13,9 @@
 #include "catalogue/gear_set.h"
 #include "export/report_writer.h"
 #include "settings/start_up.h"
-#include "tests/calc/form_driver.h"
-#include "tests/calc/form_state.h"
-#include "tests/settings/test_files.h"
+#include "testsupport/form_driver.h"
+#include "testsupport/form_state.h"
+#include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {
