@@ -128,6 +128,7 @@ void MainFormLogic::ResetForm() {
   view_.ChartClear();
   view_.ResultsClear();
   resultLines_.clear();
+  tables_.Clear();
   gearCount_ = 0;
   // The final drive goes first, so the gear handlers leave the ratios alone while the
   // gear fields empty; the ratios are zeroed after.
