@@ -15,6 +15,7 @@
 #include "catalogue/gear_set_menu.h"
 #include "chart/gear_chart.h"
 #include "chart/svg_writer.h"
+#include "cli/compare_option.h"
 #include "export/report_writer.h"
 #include "ratiokit_version.h"
 #include "settings/safe_write.h"
@@ -46,6 +47,7 @@ constexpr const char* kHelp =
     "  --save FILE              after a complete report, save it as the window's Save does\n"
     "  --chart FILE             after a complete report, write its gear chart as SVG\n"
     "  --chart-size WxH         pixel size of the charts that follow (800x500 at first)\n"
+    "  --compare FILE           after a complete report, compare it with the setup in FILE\n"
     "  --list-gear-sets         print the gear-set menu tree and exit\n"
     "  --help                   print this text and exit\n"
     "  --version                print the version and exit\n"
@@ -135,6 +137,7 @@ struct Session {
   std::vector<Action> actions;
   std::vector<std::string> saveFiles;
   std::vector<ChartFile> chartFiles;
+  std::optional<SetupFile> compare;
   bool help = false;
   bool version = false;
   bool listGearSets = false;
@@ -221,6 +224,12 @@ Session Parse(const std::vector<std::string>& args) {
       if (!size)
         throw UsageError{option + ": '" + text + "' is not WxH with sizes from 100 to 10000"};
       std::tie(chartWidth, chartHeight) = *size;
+    } else if (option == "--compare") {
+      const std::string& file = value();
+      if (s.compare) throw UsageError{option + ": only one setup can be compared"};
+      std::string reason;
+      s.compare = ReadSetupFile(file, reason);
+      if (!s.compare) throw UsageError{option + ": '" + file + "' is no setup: " + reason};
     } else {
       throw UsageError{"unknown option '" + option + "' (see --help)"};
     }
@@ -269,6 +278,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitRefused;
   }
   for (const std::string& line : form.ResultLines()) out << line << '\n';
+  if (session.compare) PrintComparison(form, *session.compare, out, err);
   out.flush();
   for (const std::string& file : session.saveFiles) {
     std::string reason;

@@ -1,0 +1,48 @@
+// B: a second form of its own, started from a setup file or from held inputs and
+// calculated in A's unit, so every number of B is what RatioKit reports for B.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/form_view.h"
+#include "calc/main_form_logic.h"
+#include "settings/setup_file.h"
+
+namespace ratiokit {
+
+class SecondSetup {
+ public:
+  // B from a setup read whole; nothing and `message` when a field's handler faults.
+  static std::unique_ptr<SecondSetup> Load(const SetupFile& setup, std::string name,
+                                           std::string& message);
+  // B from the inputs `form` holds now, through the text a setup file would hold.
+  static std::unique_ptr<SecondSetup> Hold(const MainFormLogic& form, std::string name,
+                                           std::string& message);
+
+  const std::string& Name() const { return name_; }
+  const MainFormLogic& Form() const { return form_; }
+
+  // Brings B's report into the unit `metric` says: B's unit item is picked, as a user
+  // would, when it differs, then Calculate runs. Nothing happens when B's report is
+  // already complete in that unit. Empty when B has a complete report, otherwise the
+  // warning or the fault (with its full stop) that stopped it.
+  std::string CalculateIn(bool metric);
+
+ private:
+  // Keeps the warnings, the only thing Calculate shows besides the report.
+  class View : public NullFormView {
+   public:
+    void ShowWarning(const std::string& text) override { warnings.push_back(text); }
+    std::vector<std::string> warnings;
+  };
+
+  explicit SecondSetup(std::string name) : name_(std::move(name)) {}
+
+  std::string name_;
+  View view_;
+  MainFormLogic form_{view_};
+};
+
+}  // namespace ratiokit

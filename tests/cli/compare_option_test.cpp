@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/report_command.h"
+#include "compare/comparison.h"
+#include "compare/second_setup.h"
+#include "settings/start_up.h"
+#include "testsupport/test_files.h"
+
+namespace ratiokit {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Command(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunReportCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::string kTrack =
+    "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=4.100\r\nRevMax=7000\r\nMaxPower=\r\n"
+    "TyreSize=195/55x15\r\nGear1=3.285\r\nGear2=1.894\r\nGear3=1.275\r\nGear4=1.000\r\n"
+    "Gear5=0.783\r\nGear6=\r\n\r\n[Setup]\r\nName=Track day\r\nGearSet=Toyota W58 Standard\r\n";
+
+// The table as the comparison model makes it from two forms of the program.
+std::string Table(const std::vector<std::string>& startA, bool imperial, const std::string& b) {
+  NullFormView view;
+  MainFormLogic a(view);
+  FormCreate(a, startA, "");
+  if (imperial) a.PickUnitItem(kImperialItem);
+  a.CalcBtnClick();
+  std::string message;
+  const auto second = SecondSetup::Load({"b.ini", b}, "Track day", message);
+  EXPECT_EQ(second->CalculateIn(a.MetricUnits()), "");
+  std::string text;
+  for (const std::string& line : ComparisonLines(*Compare(a, second->Form(), "Track day")))
+    text += line + "\n";
+  return text;
+}
+
+TEST(CompareOption, PrintsTheReportOfAThenOneEmptyLineAndTheTable) {
+  TempFolder folder;
+  WriteWholeFile(folder / "track.ini", kTrack);
+  for (const bool imperial : {false, true}) {
+    SCOPED_TRACE(imperial);
+    std::vector<std::string> args = {"--test1"};
+    if (imperial) args.push_back("--imperial");
+    const std::string report = Command(args).out;
+    args.insert(args.begin() + 1, {"--compare", folder / "track.ini"});
+    const Outcome run = Command(args);
+    EXPECT_EQ(run.status, kExitReport);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, report + "\n" + Table({"-test1"}, imperial, kTrack));
+    EXPECT_NE(run.out.find(imperial ? "\nMph @ RPM limit\n" : "\nKm/h @ RPM limit\n"),
+              std::string::npos);
+  }
+}
+
+TEST(CompareOption, BWithoutAReportLeavesTheTableOutAndAsExitStatus) {
+  TempFolder folder;
+  WriteWholeFile(folder / "no-tyre.ini", "[Defaults]\r\nFinal=3.650\r\nGear1=3.462\r\n");
+  WriteWholeFile(folder / "no-limit.ini",
+                 "[Defaults]\r\nFinal=3.650\r\nTyreDiam=600\r\nGear1=3.462\r\n");
+  WriteWholeFile(folder / "track.ini", kTrack);
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--test1", "--compare", folder / "no-tyre.ini"},
+       kExitReport,
+       "ratiokit-report: --compare " + (folder / "no-tyre.ini") +
+           ": Please enter all data before pressing Calculate\n"},
+      {{"--test1", "--compare", folder / "no-limit.ini"},
+       kExitReport,
+       "ratiokit-report: --compare " + (folder / "no-limit.ini") +
+           ": Invalid floating point operation.\n"},
+      {{"--test1", "--final", "", "--compare", folder / "track.ini"},
+       kExitRefused,
+       "Please enter all data before pressing Calculate\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> alone = c.args;
+    alone.erase(alone.end() - 2, alone.end());
+    const Outcome withoutB = Command(alone);
+    const Outcome run = Command(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.status, withoutB.status);
+    EXPECT_EQ(run.out, withoutB.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(CompareOption, AFileThatIsNoSetupIsAUsageError) {
+  TempFolder folder;
+  WriteWholeFile(folder / "main-only.ini", "[Main]\r\nMetric=1\r\n");
+  WriteWholeFile(folder / "track.ini", kTrack);
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--test1", "--compare", folder / "none.ini"},
+       "ratiokit-report: --compare: '" + (folder / "none.ini") +
+           "' is no setup: No such file or directory\n"},
+      {{"--test1", "--compare", folder / "main-only.ini"},
+       "ratiokit-report: --compare: '" + (folder / "main-only.ini") +
+           "' is no setup: it has no [Defaults] section, so it is no RatioKit setup\n"},
+      {{"--test1", "--compare", folder.Path()},
+       "ratiokit-report: --compare: '" + folder.Path() +
+           "' is no setup: it is a folder, not a file\n"},
+      {{"--test1", "--compare"}, "ratiokit-report: --compare: a value is missing\n"},
+      {{"--test1", "--compare", folder / "track.ini", "--compare", folder / "track.ini"},
+       "ratiokit-report: --compare: only one setup can be compared\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Command(c.args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(CompareOption, SettingsReadsASetupFile) {
+  TempFolder folder;
+  WriteWholeFile(folder / "track.ini", kTrack);
+  const Outcome run = Command({"--settings", folder / "track.ini"});
+  EXPECT_EQ(run.status, kExitReport);
+  EXPECT_EQ(run.out, Command({"--final", "4.1", "--rev-limit", "7000", "--tyre", "195/55x15",
+                              "--gear-set", "mMenuW58Click"})
+                         .out);
+}
+
+}  // namespace
+}  // namespace ratiokit

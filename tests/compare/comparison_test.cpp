@@ -1,0 +1,290 @@
+#include "compare/comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compare/second_setup.h"
+#include "settings/start_up.h"
+#include "testsupport/form_driver.h"
+
+namespace ratiokit {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The numbers one report prints, read back from its lines as a user reads them.
+struct Printed {
+  std::vector<std::string> speedAtLimit;  // per gear
+  std::vector<std::string> rpmAfter;      // per change up
+  std::string cruiseRpm;                  // top gear at 100 km/h or 60 mph; empty without a row
+};
+
+Printed ReadReport(const MainFormLogic& form) {
+  const std::vector<std::string>& lines = form.ResultLines();
+  Printed printed;
+  const int gears = form.GearCount();
+  for (int n = 1; n <= gears; ++n) printed.speedAtLimit.push_back(Words(lines[n + 1]).back());
+  const std::string cruise = form.MetricUnits() ? "100" : "60";
+  bool ladder = false;
+  for (const std::string& line : lines) {
+    if (line.find("RPM (in Gears)") != std::string::npos) ladder = true;
+    if (line.rfind("Gear Change", 0) == 0) ladder = false;
+    const std::vector<std::string> words = Words(line);
+    if (ladder && !words.empty() && words.front() == cruise) {
+      const auto from = static_cast<std::size_t>(9 * gears - 1);
+      printed.cruiseRpm = Words(line.substr(from, 5)).at(0);
+    }
+    if (line.find(" -> ") != std::string::npos) {
+      const std::string to = words.back();  // "3661)"
+      printed.rpmAfter.push_back(to.substr(0, to.size() - 1));
+    }
+  }
+  return printed;
+}
+
+// A setup file's text for a form started with that switch.
+std::string SetupOf(const char* testSwitch) {
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {testSwitch}, "");
+  return SetupFileText(form, testSwitch);
+}
+
+std::unique_ptr<SecondSetup> LoadB(const std::string& text, bool metric) {
+  std::string message;
+  std::unique_ptr<SecondSetup> b = SecondSetup::Load({"/setups/b.ini", text}, "B", message);
+  EXPECT_TRUE(b) << message;
+  if (b) {
+    EXPECT_EQ(b->CalculateIn(metric), "");
+  }
+  return b;
+}
+
+// Every A and B of the table is the number that side's own report or fields show.
+void ExpectTheReportsNumbers(const Comparison& c, const MainFormLogic& a, const MainFormLogic& b) {
+  const Printed pa = ReadReport(a);
+  const Printed pb = ReadReport(b);
+  ASSERT_EQ(c.gears.size(), static_cast<std::size_t>(std::max(a.GearCount(), b.GearCount())));
+  for (const ComparedGear& gear : c.gears) {
+    SCOPED_TRACE(gear.gear);
+    const auto i = static_cast<std::size_t>(gear.gear - 1);
+    const auto side = [&](const MainFormLogic& form, const std::vector<std::string>& printed,
+                          std::size_t count) {
+      return i < count && gear.gear <= form.GearCount() ? printed[i] : std::string();
+    };
+    EXPECT_EQ(gear.overallRatio.a, gear.gear <= a.GearCount() ? a.CRatio(gear.gear).Text() : "");
+    EXPECT_EQ(gear.overallRatio.b, gear.gear <= b.GearCount() ? b.CRatio(gear.gear).Text() : "");
+    EXPECT_EQ(gear.speedAtLimit.a, side(a, pa.speedAtLimit, pa.speedAtLimit.size()));
+    EXPECT_EQ(gear.speedAtLimit.b, side(b, pb.speedAtLimit, pb.speedAtLimit.size()));
+    EXPECT_EQ(gear.rpmAfterChange.a, side(a, pa.rpmAfter, pa.rpmAfter.size()));
+    EXPECT_EQ(gear.rpmAfterChange.b, side(b, pb.rpmAfter, pb.rpmAfter.size()));
+  }
+  const auto fastest = [](const std::vector<std::string>& speeds) {
+    return *std::max_element(speeds.begin(), speeds.end(), [](const auto& x, const auto& y) {
+      return std::stoll(x) < std::stoll(y);
+    });
+  };
+  EXPECT_EQ(c.topSpeed.a, fastest(pa.speedAtLimit));
+  EXPECT_EQ(c.topSpeed.b, fastest(pb.speedAtLimit));
+  EXPECT_EQ(c.cruiseRpm.a, pa.cruiseRpm);
+  EXPECT_EQ(c.cruiseRpm.b, pb.cruiseRpm);
+}
+
+TEST(Comparison, Test1AgainstTest2HoldsTheTwoReportsNumbers) {
+  NullFormView view;
+  MainFormLogic a(view);
+  FormCreate(a, {"-test1"}, "");
+  a.CalcBtnClick();
+  const auto b = LoadB(SetupOf("-test2"), true);
+  ASSERT_TRUE(b);
+  const std::optional<Comparison> c = Compare(a, b->Form(), "test2");
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(c->metric);
+  EXPECT_EQ(c->cruiseSpeed, 100);
+  ExpectTheReportsNumbers(*c, a, b->Form());
+
+  // Worked out by hand from the numbers beside them.
+  const ComparedGear& first = c->gears[0];
+  EXPECT_EQ(first.overallRatio.a, "12.636");
+  EXPECT_EQ(first.overallRatio.b, "9.340");
+  EXPECT_EQ(first.overallRatio.difference, "-26.1 %");  // 9.340 / 12.636 = 0.7392
+  EXPECT_EQ(first.speedAtLimit.difference, "-93.0 %");  // 4 / 57
+  EXPECT_EQ(first.rpmAfterChange.a, "3661");
+  EXPECT_EQ(first.rpmAfterChange.b, "5436");
+  EXPECT_EQ(first.rpmAfterChange.difference, "+48.5 %");  // 5436 / 3661 = 1.4848
+  EXPECT_EQ(first.step.a, "77.5 %");                      // 3.462 / 1.950 = 1.7754
+  EXPECT_EQ(first.step.b, "56.4 %");                      // 2.580 / 1.650 = 1.5636
+  EXPECT_EQ(first.step.difference, "-27.2 %");            // 56.4 / 77.5
+  EXPECT_EQ(c->gears[4].step.a, "");
+  EXPECT_EQ(c->gears[4].rpmAfterChange.difference, "");
+  // -test2's tyre of 22.50 mm never reaches 100 km/h below its limit: no ladder row.
+  EXPECT_EQ(c->cruiseRpm.a, "2916");
+  EXPECT_EQ(c->cruiseRpm.b, "");
+  EXPECT_EQ(c->cruiseRpm.difference, "");
+}
+
+TEST(Comparison, BInTheOtherUnitIsSwitchedByTheUnitHandler) {
+  NullFormView view;
+  MainFormLogic a(view);
+  FormCreate(a, {"-test1"}, "");
+  a.PickUnitItem(kImperialItem);
+  a.CalcBtnClick();
+  // -test2's setup is metric; switched, its diameter of 22.50 now means inches.
+  const std::string text = SetupOf("-test2");
+  const auto b = LoadB(text, false);
+  ASSERT_TRUE(b);
+  EXPECT_FALSE(b->Form().MetricUnits());
+  EXPECT_EQ(b->Form().TDiamEdit().Text(), "22.50");
+
+  // What a user gets who opens the setup, picks Imperial and presses Calculate.
+  MainFormLogic user(view);
+  StartUpFromText(user, text);
+  user.PickUnitItem(kImperialItem);
+  user.CalcBtnClick();
+  EXPECT_EQ(b->Form().ResultLines(), user.ResultLines());
+
+  const std::optional<Comparison> c = Compare(a, b->Form(), "test2");
+  ASSERT_TRUE(c);
+  EXPECT_FALSE(c->metric);
+  EXPECT_EQ(c->cruiseSpeed, 60);
+  ExpectTheReportsNumbers(*c, a, b->Form());
+  EXPECT_EQ(c->cruiseRpm.b, "2862");
+  EXPECT_EQ(c->topSpeed.b, "178");
+
+  // And back: the unit handler once more, the report as a fresh metric one.
+  EXPECT_EQ(b->CalculateIn(true), "");
+  MainFormLogic metric(view);
+  StartUpFromText(metric, text);
+  metric.CalcBtnClick();
+  EXPECT_EQ(b->Form().ResultLines(), metric.ResultLines());
+}
+
+TEST(Comparison, GearsOnOneSideOnlyLeaveTheOtherSideEmpty) {
+  NullFormView view;
+  MainFormLogic a(view);
+  FormCreate(a, {"-test1"}, "");
+  a.CalcBtnClick();
+  MainFormLogic six(view);
+  FormCreate(six, {"-test1"}, "");
+  six.EnterField(FieldId::GearEdit6, "0.7");
+  const auto b = LoadB(SetupFileText(six, "six"), true);
+  ASSERT_TRUE(b);
+  const std::optional<Comparison> c = Compare(a, b->Form(), "six");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->gears.size(), 6u);
+  ExpectTheReportsNumbers(*c, a, b->Form());
+  const ComparedGear& sixth = c->gears[5];
+  EXPECT_EQ(sixth.overallRatio.a, "");
+  EXPECT_EQ(sixth.overallRatio.b, "2.555");
+  EXPECT_EQ(sixth.overallRatio.difference, "");
+  const ComparedGear& fifth = c->gears[4];
+  EXPECT_EQ(fifth.rpmAfterChange.a, "");
+  EXPECT_NE(fifth.rpmAfterChange.b, "");
+  EXPECT_EQ(fifth.step.b, "25.4 %");  // 0.878 / 0.7
+  EXPECT_EQ(fifth.step.difference, "");
+  EXPECT_EQ(c->topSpeed.difference, "+25.6 %");  // 280 / 223
+}
+
+TEST(Comparison, HeldInputsCompareEqual) {
+  NullFormView view;
+  MainFormLogic a(view);
+  FormCreate(a, {"-test1"}, "");
+  a.EnterField(FieldId::MaxEdit, "5500");
+  a.CalcBtnClick();
+  std::string message;
+  const auto held = SecondSetup::Hold(a, "Held 10:15:00", message);
+  ASSERT_TRUE(held) << message;
+  EXPECT_EQ(held->CalculateIn(true), "");
+  EXPECT_EQ(held->Form().ResultLines(), a.ResultLines());
+  const std::optional<Comparison> c = Compare(a, held->Form(), held->Name());
+  ASSERT_TRUE(c);
+  for (const ComparedGear& gear : c->gears) {
+    for (const ComparedValue* v :
+         {&gear.overallRatio, &gear.speedAtLimit, &gear.rpmAfterChange, &gear.step}) {
+      EXPECT_EQ(v->a, v->b);
+      EXPECT_EQ(v->difference, v->a.empty() ? "" : "0.0 %");
+    }
+  }
+  EXPECT_EQ(ComparisonLines(*c).front(), "Compared with Held 10:15:00");
+}
+
+TEST(Comparison, NeedsTwoCompleteReportsInOneUnit) {
+  NullFormView view;
+  MainFormLogic a(view);
+  FormCreate(a, {"-test1"}, "");
+  const auto b = LoadB(SetupOf("-test1"), true);
+  ASSERT_TRUE(b);
+  EXPECT_FALSE(Compare(a, b->Form(), "B")) << "A never calculated";
+  a.CalcBtnClick();
+  EXPECT_TRUE(Compare(a, b->Form(), "B"));
+  a.PickUnitItem(kImperialItem);
+  a.CalcBtnClick();
+  EXPECT_FALSE(Compare(a, b->Form(), "B")) << "A in mph, B in km/h";
+  a.EnterField(FieldId::RevEdit, "");
+  EXPECT_THROW(a.CalcBtnClick(), UncheckedError);
+  EXPECT_TRUE(a.Tables().Empty());
+  EXPECT_FALSE(Compare(a, b->Form(), "B")) << "A failed part-way";
+}
+
+TEST(SecondSetup, TellsWhyItHasNoReport) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"refused", "[Defaults]\r\nFinal=3.650\r\nGear1=3.462\r\n", kMissingDataWarning},
+      {"failed", "[Defaults]\r\nFinal=3.650\r\nTyreDiam=600\r\nGear1=3.462\r\n",
+       "Invalid floating point operation."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string message;
+    const auto b = SecondSetup::Load({"b.ini", c.text}, "B", message);
+    ASSERT_TRUE(b) << message;
+    EXPECT_EQ(b->CalculateIn(true), c.message);
+    EXPECT_TRUE(b->Form().Tables().Empty());
+  }
+  std::string message;
+  const std::string overflow = "[Defaults]\r\nFinal=" + std::string(400, '9') + "\r\nGear1=3\r\n";
+  EXPECT_FALSE(SecondSetup::Load({"b.ini", overflow}, "B", message));
+  EXPECT_EQ(message, "Floating point overflow.");
+}
+
+TEST(ComparisonLines, AreAHeadingAndAFixedPitchTable) {
+  NullFormView view;
+  MainFormLogic a(view);
+  FormCreate(a, {"-test1"}, "");
+  a.CalcBtnClick();
+  const auto b = LoadB(SetupOf("-test1"), true);
+  ASSERT_TRUE(b);
+  const std::vector<std::string> lines = ComparisonLines(*Compare(a, b->Form(), "Track day"));
+  ASSERT_EQ(lines.size(), 27u);
+  EXPECT_EQ(lines[0], "Compared with Track day");
+  EXPECT_EQ(lines[1], std::string(33, ' ') + "A          B   Difference");
+  EXPECT_EQ(lines[2], std::string(58, '-'));
+  EXPECT_EQ(lines[3], "Overall ratio");
+  EXPECT_EQ(lines[4], "  1st                       12.636     12.636        0.0 %");
+  EXPECT_EQ(lines[9], "Km/h @ RPM limit");
+  EXPECT_EQ(lines[15], "RPM after the change up");
+  EXPECT_EQ(lines[16], "  1 -> 2                      3661       3661        0.0 %");
+  EXPECT_EQ(lines[20], "Step to the next gear");
+  EXPECT_EQ(lines[21], "  1 -> 2                    77.5 %     77.5 %        0.0 %");
+  EXPECT_EQ(lines[25], "Top speed @ RPM limit          223        223        0.0 %");
+  EXPECT_EQ(lines[26], "Top gear RPM @ 100 Km/h       2916       2916        0.0 %");
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    if (lines[i].size() > 24) {
+      EXPECT_EQ(lines[i].size(), 58u) << lines[i];
+    }
+}
+
+}  // namespace
+}  // namespace ratiokit
