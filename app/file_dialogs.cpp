@@ -24,4 +24,14 @@ std::optional<QString> QtSaveFileDialog::ChooseFile(QWidget* parent,
   return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtOpenFileDialog::ChooseFile(QWidget* parent,
+                                                    const OpenDialogOptions& options) {
+  QFileDialog dialog(parent, options.title, options.folder, options.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setSizeGripEnabled(true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace ratiokit

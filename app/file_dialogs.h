@@ -1,4 +1,4 @@
-// The save dialog behind a small interface, so that tests hand in the chosen file name.
+// The save and open dialogs behind small interfaces, so that tests hand in the chosen file.
 #pragma once
 
 #include <QString>
@@ -27,6 +27,24 @@ class SaveFileDialog {
 class QtSaveFileDialog : public SaveFileDialog {
  public:
   std::optional<QString> ChooseFile(QWidget* parent, const SaveDialogOptions& options) override;
+};
+
+struct OpenDialogOptions {
+  QString title;
+  QString filter;
+  QString folder;
+};
+
+class OpenFileDialog {
+ public:
+  virtual ~OpenFileDialog() = default;
+  // An existing file the user chose, or nothing when the user cancels.
+  virtual std::optional<QString> ChooseFile(QWidget* parent, const OpenDialogOptions& options) = 0;
+};
+
+class QtOpenFileDialog : public OpenFileDialog {
+ public:
+  std::optional<QString> ChooseFile(QWidget* parent, const OpenDialogOptions& options) override;
 };
 
 }  // namespace ratiokit

@@ -13,6 +13,7 @@ struct FormSeams {
   SaveFileDialog& saveFile;
   PrintDialog& print;
   ModalRunner& modal;
+  OpenFileDialog& openFile;
 };
 
 // The real dialogs, for the program.
@@ -21,8 +22,9 @@ struct QtFormSeams {
   QtSaveFileDialog saveFile;
   QtPrintDialog print;
   QtModalRunner modal;
+  QtOpenFileDialog openFile;
 
-  FormSeams Seams() { return {boxes, saveFile, print, modal}; }
+  FormSeams Seams() { return {boxes, saveFile, print, modal, openFile}; }
 };
 
 }  // namespace ratiokit

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   const std::string iniPath = ratiokit::ChooseSettingsFilePath(ratiokit::GatherSettingsPathFacts(
       QCoreApplication::applicationDirPath().toStdString(), ratiokit::kInstalledLayout));
   ratiokit::TMainForm form(seams.Seams(), QString::fromStdString(iniPath));
+  form.Setups().SetRecentStore(ratiokit::DefaultRecentSetupsPath());
   try {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -64,6 +64,15 @@ TMainForm::TMainForm(FormSeams seams, QString iniPath, QWidget* parent)
     if (controls_.chart->geometry().contains(pos)) chartPopUp_->popup(client->mapToGlobal(pos));
   });
 
+  setupMenu_ = AddSetupMenus(menu_);
+  setups_ = new SetupCommands(*this, logic_, seams_, setupMenu_);
+  // The field in use is left before a setup replaces it, and the new inputs take the
+  // first focus as at start-up.
+  connect(setups_, &SetupCommands::aboutToOpen, this,
+          [this] { controls_.calcBtn->setFocus(Qt::OtherFocusReason); });
+  connect(setups_, &SetupCommands::opened, this, &TMainForm::SyncFromLogic);
+  setups_->AcceptDropsOn(*this);
+
   ConnectControls();
 
   setMinimumSize(kMinimumClientSize);
@@ -124,13 +133,15 @@ void TMainForm::SyncHints() {
 }
 
 void TMainForm::CalcBtnClick() {
-  // The gear chart follows the report whichever way Calculate ends, a fault included.
-  struct RedrawChart {
-    GearChartWindow* chart;
-    ~RedrawChart() {
-      if (chart) chart->Refresh();
+  // The comparison and the gear chart follow the report whichever way Calculate ends, a
+  // fault included; B first, so that the chart draws the comparison as it now stands.
+  struct Follow {
+    TMainForm& form;
+    ~Follow() {
+      form.setups_->ReportChanged();
+      if (form.gearChart_) form.gearChart_->Refresh();
     }
-  } redraw{gearChart_};
+  } follow{*this};
   logic_.CalcBtnClick();
 }
 

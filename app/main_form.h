@@ -15,6 +15,7 @@
 #include "app/form_seams.h"
 #include "app/main_form_controls.h"
 #include "app/main_menu.h"
+#include "app/setup_commands.h"
 #include "calc/form_view.h"
 #include "calc/main_form_logic.h"
 
@@ -35,6 +36,9 @@ class TMainForm : public QMainWindow, public FormView {
   MainFormLogic& Logic() { return logic_; }
   const MainFormLogic& Logic() const { return logic_; }
   const MainMenu& Menu() const { return menu_; }
+  const SetupMenu& SetupItems() const { return setupMenu_; }
+  // Setups opened and saved, and the comparison with B.
+  SetupCommands& Setups() { return *setups_; }
   QMenu* GearSetPopUp() const { return gearSetPopUp_; }
   // The ratio chart's context menu, with the Gear Chart item.
   QMenu* ChartPopUp() const { return chartPopUp_; }
@@ -83,6 +87,8 @@ class TMainForm : public QMainWindow, public FormView {
   MainFormLogic logic_;
   MainFormControls controls_;
   MainMenu menu_;
+  SetupMenu setupMenu_;
+  SetupCommands* setups_ = nullptr;
   QMenu* gearSetPopUp_ = nullptr;
   QMenu* chartPopUp_ = nullptr;
   GearChartWindow* gearChart_ = nullptr;

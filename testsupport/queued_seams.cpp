@@ -21,6 +21,17 @@ std::optional<QString> QueuedSaveFileDialog::ChooseFile(QWidget*,
   return file;
 }
 
+std::optional<QString> QueuedOpenFileDialog::ChooseFile(QWidget*,
+                                                        const OpenDialogOptions& options) {
+  asked.push_back(options);
+  if (answers.empty()) return std::nullopt;
+  const bool chosen = answers.front().has_value();
+  const QString file = answers.front().value_or(QString());
+  answers.pop_front();
+  if (!chosen) return std::nullopt;
+  return file;
+}
+
 bool QueuedPrintDialog::Choose(QWidget*, QPrinter& printer) {
   ++asked;
   if (answers.empty() || !answers.front()) {

@@ -42,6 +42,14 @@ class QueuedPrintDialog : public PrintDialog {
   int asked = 0;
 };
 
+class QueuedOpenFileDialog : public OpenFileDialog {
+ public:
+  std::optional<QString> ChooseFile(QWidget* parent, const OpenDialogOptions& options) override;
+  // Each answer is a chosen file, or nullopt for Cancel; an empty queue cancels too.
+  std::deque<std::optional<QString>> answers;
+  QVector<OpenDialogOptions> asked;
+};
+
 class RecordingModalRunner : public ModalRunner {
  public:
   void Run(QDialog& dialog) override;
@@ -53,8 +61,9 @@ struct QueuedSeams {
   QueuedSaveFileDialog saveFile;
   QueuedPrintDialog print;
   RecordingModalRunner modal;
+  QueuedOpenFileDialog openFile;
 
-  FormSeams Seams() { return {boxes, saveFile, print, modal}; }
+  FormSeams Seams() { return {boxes, saveFile, print, modal, openFile}; }
 };
 
 }  // namespace ratiokit

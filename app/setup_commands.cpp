@@ -1,0 +1,233 @@
+#include "app/setup_commands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QTime>
+#include <QUrl>
+#include <QWidget>
+
+#include "calc/main_form_logic.h"
+#include "settings/setup_file.h"
+
+namespace ratiokit {
+
+namespace {
+
+const QString kSetupFilters =
+    QLatin1String(kSetupFilter) + QStringLiteral(";;") + QStringLiteral("All files (*)");
+
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString Shown(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+// The box adds its own full stop.
+QString WithoutFullStop(QString text) {
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  return text;
+}
+
+// The one local file a drag carries, or nothing.
+QString DraggedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().constFirst();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+SetupCommands::SetupCommands(QWidget& window, MainFormLogic& logic, FormSeams seams, SetupMenu menu)
+    : QObject(&window), window_(window), logic_(logic), seams_(seams), menu_(menu) {
+  connect(menu_.openItem, &QAction::triggered, this, &SetupCommands::OpenSetupClick);
+  connect(menu_.saveAsItem, &QAction::triggered, this, &SetupCommands::SaveSetupAsClick);
+  connect(menu_.compareItem, &QAction::triggered, this, &SetupCommands::CompareWithSetupClick);
+  connect(menu_.holdItem, &QAction::triggered, this, &SetupCommands::HoldForComparisonClick);
+  connect(menu_.clearItem, &QAction::triggered, this, &SetupCommands::ClearComparisonClick);
+  FillRecentMenu();
+}
+
+SetupCommands::~SetupCommands() = default;
+
+void SetupCommands::SetRecentStore(const QString& path) {
+  recent_ = RecentSetups(path);
+  FillRecentMenu();
+}
+
+void SetupCommands::AcceptDropsOn(QWidget& widget) {
+  widget.setAcceptDrops(true);
+  widget.installEventFilter(this);
+  for (QWidget* child : widget.findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool SetupCommands::eventFilter(QObject* watched, QEvent* event) {
+  // Only a drag of one local file is taken; text dropped into a field stays the field's.
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DraggedFile(drag->mimeData()).isEmpty()) break;
+      drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString file = DraggedFile(drop->mimeData());
+      if (file.isEmpty()) break;
+      drop->acceptProposedAction();
+      OpenSetupFile(file);
+      return true;
+    }
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+QString SetupCommands::SetupFolder() const {
+  return lastSetup_.isEmpty() ? QDir::homePath() : QFileInfo(lastSetup_).absolutePath();
+}
+
+void SetupCommands::OpenSetupClick() {
+  const std::optional<QString> chosen = seams_.openFile.ChooseFile(
+      &window_, {QStringLiteral("Open Setup"), kSetupFilters, SetupFolder()});
+  if (chosen) OpenSetupFile(*chosen);
+}
+
+bool SetupCommands::OpenSetupFile(const QString& path) {
+  emit aboutToOpen();
+  const SetupResult result = OpenSetup(logic_, Local(path));
+  if (!result.Ok()) {
+    seams_.boxes.ShowError(&window_, Shown(result.message));
+    recent_.Remove(path);
+    FillRecentMenu();
+    return false;
+  }
+  lastSetup_ = path;
+  recent_.Add(path);
+  FillRecentMenu();
+  emit opened();
+  // The report is gone with the old inputs, and so is the comparison.
+  ReportChanged();
+  return true;
+}
+
+void SetupCommands::SaveSetupAsClick() {
+  const QString initial =
+      lastSetup_.isEmpty() ? QStringLiteral("Setup.ini") : QFileInfo(lastSetup_).fileName();
+  const SaveDialogOptions options{QStringLiteral("Save Setup As"), initial, QStringLiteral("ini"),
+                                  kSetupFilters, SetupFolder()};
+  const std::optional<QString> chosen = seams_.saveFile.ChooseFile(&window_, options);
+  if (!chosen) return;
+  const std::string path = Local(*chosen);
+  const SetupResult result = SaveSetup(logic_, path, BaseNameOf(path));
+  if (!result.Ok()) {
+    seams_.boxes.ShowError(&window_, Shown(result.message));
+    return;
+  }
+  lastSetup_ = *chosen;
+  recent_.Add(*chosen);
+  FillRecentMenu();
+  logic_.NameCaption(FileNameOf(path));
+  window_.setWindowTitle(QString::fromStdString(logic_.Caption()));
+}
+
+void SetupCommands::CompareWithSetupClick() {
+  const std::optional<QString> chosen = seams_.openFile.ChooseFile(
+      &window_, {QStringLiteral("Compare With Setup"), kSetupFilters, SetupFolder()});
+  if (chosen) CompareWithSetupFile(*chosen);
+}
+
+bool SetupCommands::CompareWithSetupFile(const QString& path) {
+  std::string reason;
+  const std::optional<SetupFile> setup = ReadSetupFile(Local(path), reason);
+  if (!setup) {
+    seams_.boxes.ShowError(&window_, QStringLiteral("Unable to open %1: %2")
+                                         .arg(QFileInfo(path).absoluteFilePath(), Shown(reason)));
+    return false;
+  }
+  std::string message;
+  std::unique_ptr<SecondSetup> b = SecondSetup::Load(*setup, SetupName(*setup), message);
+  if (b) message = b->CalculateIn(logic_.MetricUnits());
+  if (!message.empty()) {
+    seams_.boxes.ShowError(
+        &window_, QStringLiteral("Unable to compare with %1: %2")
+                      .arg(QFileInfo(path).absoluteFilePath(), WithoutFullStop(Shown(message))));
+    return false;
+  }
+  TakeB(std::move(b));
+  return true;
+}
+
+void SetupCommands::HoldForComparisonClick() {
+  if (logic_.Tables().Empty()) return;
+  const QString name =
+      QStringLiteral("Held ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+  std::string message;
+  std::unique_ptr<SecondSetup> b = SecondSetup::Hold(logic_, name.toStdString(), message);
+  if (b) message = b->CalculateIn(logic_.MetricUnits());
+  if (!message.empty()) {
+    seams_.boxes.ShowError(
+        &window_,
+        QStringLiteral("Unable to hold for comparison: %1").arg(WithoutFullStop(Shown(message))));
+    return;
+  }
+  TakeB(std::move(b));
+}
+
+void SetupCommands::ClearComparisonClick() {
+  b_.reset();
+  MakeComparison();
+}
+
+void SetupCommands::TakeB(std::unique_ptr<SecondSetup> b) {
+  b_ = std::move(b);
+  MakeComparison();
+}
+
+void SetupCommands::ReportChanged() {
+  if (b_ && !logic_.Tables().Empty()) {
+    bMessage_ = Shown(b_->CalculateIn(logic_.Tables().inputs.metric));
+  }
+  MakeComparison();
+}
+
+void SetupCommands::MakeComparison() {
+  if (!b_) bMessage_.clear();
+  comparison_.reset();
+  if (b_ && bMessage_.isEmpty()) comparison_ = ratiokit::Compare(logic_, b_->Form(), b_->Name());
+  UpdateItems();
+  emit comparisonChanged();
+}
+
+void SetupCommands::UpdateItems() {
+  menu_.holdItem->setEnabled(!logic_.Tables().Empty());
+  menu_.clearItem->setEnabled(b_ != nullptr);
+}
+
+void SetupCommands::FillRecentMenu() {
+  QMenu& menu = *menu_.recentMenu;
+  // Deleted later: the item that opened a setup is still running when the list changes.
+  for (QAction* item : menu.actions()) {
+    menu.removeAction(item);
+    item->deleteLater();
+  }
+  const QStringList& files = recent_.Files();
+  if (files.isEmpty()) {
+    menu.addAction(QStringLiteral("(none)"))->setEnabled(false);
+    return;
+  }
+  for (int i = 0; i < files.size(); ++i) {
+    const QString file = files[i];
+    QAction* item =
+        menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()));
+    item->setToolTip(file);
+    connect(item, &QAction::triggered, this, [this, file] { OpenSetupFile(file); });
+  }
+}
+
+}  // namespace ratiokit

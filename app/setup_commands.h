@@ -1,0 +1,83 @@
+// The setup commands of the main window: opening a setup file (from the dialog, Recent
+// Setups or a file dropped on the window), saving one, and the comparison with a second
+// setup B, which lives here for the session. Dialogs and boxes go through the seams.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/form_seams.h"
+#include "app/recent_setups.h"
+#include "app/setup_menus.h"
+#include "compare/comparison.h"
+#include "compare/second_setup.h"
+
+class QWidget;
+
+namespace ratiokit {
+
+class MainFormLogic;
+
+class SetupCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  SetupCommands(QWidget& window, MainFormLogic& logic, FormSeams seams, SetupMenu menu);
+  ~SetupCommands() override;
+
+  // Where Recent Setups are kept from now on; they are read from there at once.
+  void SetRecentStore(const QString& path);
+  const RecentSetups& Recent() const { return recent_; }
+  // Files dropped on `widget` or any widget inside it open as setups.
+  void AcceptDropsOn(QWidget& widget);
+
+  void OpenSetupClick();
+  // Opens the setup into the form, whole or not at all; false when a box said why not.
+  bool OpenSetupFile(const QString& path);
+  void SaveSetupAsClick();
+  void CompareWithSetupClick();
+  // Takes the setup as B when it has a complete report in A's unit; false when a box said
+  // why not.
+  bool CompareWithSetupFile(const QString& path);
+  void HoldForComparisonClick();
+  void ClearComparisonClick();
+  // A's report changed: B follows A's unit and the comparison is made again.
+  void ReportChanged();
+
+  const SecondSetup* B() const { return b_.get(); }
+  // A's last complete report against B's; nothing without both.
+  const std::optional<Comparison>& CurrentComparison() const { return comparison_; }
+  // Why B shows no report in A's unit, when it does not; empty otherwise.
+  const QString& ComparisonMessage() const { return bMessage_; }
+
+ signals:
+  // Around a setup opened into the form: the window lets go of the focused field first and
+  // takes caption, units and first focus from the form after.
+  void aboutToOpen();
+  void opened();
+  void comparisonChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void TakeB(std::unique_ptr<SecondSetup> b);
+  void MakeComparison();
+  void UpdateItems();
+  void FillRecentMenu();
+  QString SetupFolder() const;
+
+  QWidget& window_;
+  MainFormLogic& logic_;
+  FormSeams seams_;
+  SetupMenu menu_;
+  RecentSetups recent_;
+  QString lastSetup_;
+  std::unique_ptr<SecondSetup> b_;
+  QString bMessage_;
+  std::optional<Comparison> comparison_;
+};
+
+}  // namespace ratiokit

@@ -1,0 +1,373 @@
+// Setups in the window: File > Open Setup..., Save Setup As..., Recent Setups, a dropped
+// file, and Tools > Compare With Setup..., Hold for Comparison and Clear Comparison.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+
+#include "app/recent_setups.h"
+#include "compare/comparison.h"
+#include "settings/setup_file.h"
+#include "settings/start_up.h"
+#include "tests/app/form_fixture.h"
+#include "testsupport/form_state.h"
+
+using ratiokit::FieldId;
+using ratiokit::FormFixture;
+using ratiokit::MainFormLogic;
+using ratiokit::NullFormView;
+
+namespace {
+
+const QByteArray kTrack =
+    "[Main]\r\nMetric=0\r\n\r\n[Defaults]\r\nFinal=4.100\r\nRevMax=7000\r\nMaxPower=\r\n"
+    "TyreDiam=24.80\r\nGear1=3.285\r\nGear2=1.894\r\nGear3=1.275\r\nGear4=1.000\r\n"
+    "Gear5=0.783\r\nGear6=\r\n\r\n[Setup]\r\nName=Track day\r\nGearSet=Toyota W58 Standard\r\n";
+
+QString Write(const FormFixture& f, const QString& name, const QByteArray& bytes) {
+  const QString path = QDir(f.Folder()).filePath(name);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  return path;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The form logic as it is after opening `path` from a fresh start with `args`.
+struct DirectOpen {
+  DirectOpen(const std::vector<std::string>& args, const QString& path) : logic(view) {
+    ratiokit::FormCreate(logic, args, "");
+    result = ratiokit::OpenSetup(logic, QFile::encodeName(path).toStdString());
+  }
+  NullFormView view;
+  MainFormLogic logic;
+  ratiokit::SetupResult result;
+};
+
+std::string State(const MainFormLogic& logic) { return ratiokit::testing::FormState(logic); }
+
+void Trigger(FormFixture& f, const char* item) { f.Find<QAction>(item)->trigger(); }
+
+void Drop(QWidget* target, const QString& file) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file)});
+  const QPoint at(target->width() / 2, target->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+}
+
+// Item n of Recent Setups, 1 to 5.
+QAction* RecentItem(FormFixture& f, int n) {
+  return f.Find<QMenu>("TBRecentMenu")->actions().value(n - 1);
+}
+
+QStringList RecentCaptions(FormFixture& f) {
+  QStringList captions;
+  for (QAction* item : f.Find<QMenu>("TBRecentMenu")->actions()) captions << item->text();
+  return captions;
+}
+
+}  // namespace
+
+class SetupCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openSetupFillsTheFieldsAndNamesTheCaption();
+  void theFieldInUseIsLeftBeforeTheSetupReplacesIt();
+  void fileThatIsNoSetupLeavesTheWindowAsItWas();
+  void saveSetupAsWritesTheInputsAndOpensAgain();
+  void recentSetupsKeepTheLastFive();
+  void droppedFileOpens();
+  void compareWithSetupFollowsEveryCalculate();
+  void holdAndClearComparison();
+  void bWithoutAReportIsRefused();
+};
+
+void SetupCommandsTest::openSetupFillsTheFieldsAndNamesTheCaption() {
+  FormFixture f({"-test2"});
+  QVERIFY(f.ShowActive());
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  const QString track = Write(f, QStringLiteral("track.ini"), kTrack);
+  f.Seams().openFile.answers.push_back(track);
+  QTest::keyClick(&f.Form(), Qt::Key_O, Qt::ControlModifier);
+
+  QCOMPARE(f.Seams().openFile.asked.size(), 1);
+  QCOMPARE(f.Seams().openFile.asked[0].filter,
+           QStringLiteral("RatioKit setups (*.ini);;All files (*)"));
+  QVERIFY(f.Seams().boxes.shown.isEmpty());
+  QCOMPARE(f.Form().windowTitle(), QStringLiteral("RatioKit  v2.0.0.1 - track.ini"));
+  QCOMPARE(f.Edit("FinalEdit")->text(), QStringLiteral("4.100"));
+  QCOMPARE(f.Edit("TDiamEdit")->text(), QStringLiteral("24.80"));
+  QCOMPARE(f.Edit("GearEdit5")->text(), QStringLiteral("0.783"));
+  QCOMPARE(f.Edit("CRatio1")->text(), QStringLiteral("13.469"));
+  QVERIFY(f.Find<QRadioButton>("UnitImperialItem")->isChecked());
+  QCOMPARE(f.Logic().UnitRadioGrpIndex(), ratiokit::kImperialItem);
+  QVERIFY(f.Find<QPushButton>("CalcBtn")->hasFocus());
+  // The old report is gone with the old inputs.
+  QCOMPARE(f.Find<QPlainTextEdit>("Results")->toPlainText(), QString());
+  DirectOpen direct({"-test2"}, track);
+  QVERIFY(direct.result.Ok());
+  direct.logic.CalcBtnClick();
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  QCOMPARE(State(f.Logic()), State(direct.logic));
+  QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines());
+  QCOMPARE(f.Form().Setups().Recent().Files(), QStringList{track});
+  QCOMPARE(RecentCaptions(f), QStringList{QStringLiteral("&1 track.ini")});
+}
+
+void SetupCommandsTest::theFieldInUseIsLeftBeforeTheSetupReplacesIt() {
+  // Leaving the circumference field rounds the tyre to what it shows; after the open it
+  // must not run on the loaded circumference.
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  const QString track = Write(f, QStringLiteral("track.ini"),
+                              "[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\nTyreSize=175/65x14\r\n"
+                              "Gear1=3.462\r\nGear2=1.950\r\n");
+  ClickInto(f.Edit("TCircEdit"));
+  QTest::keyClicks(f.Edit("TCircEdit"), QStringLiteral("5"));
+  f.Form().Setups().OpenSetupFile(track);
+  DirectOpen direct({"-test1"}, track);
+  QCOMPARE(State(f.Logic()), State(direct.logic));
+  QVERIFY(!f.Edit("TCircEdit")->hasFocus());
+}
+
+void SetupCommandsTest::fileThatIsNoSetupLeavesTheWindowAsItWas() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  const std::string before = State(f.Logic());
+  const QString title = f.Form().windowTitle();
+  const QString report = f.Find<QPlainTextEdit>("Results")->toPlainText();
+  const QString folder = QDir(f.Folder()).filePath(QStringLiteral("setups"));
+  QVERIFY(QDir().mkdir(folder));
+  f.Seams().openFile.answers.push_back(folder);
+  Trigger(f, "TBOpenSetupItem");
+  QCOMPARE(f.Seams().boxes.shown.size(), 1);
+  QCOMPARE(f.Seams().boxes.shown[0].icon, ratiokit::BoxIcon::Critical);
+  QCOMPARE(f.Seams().boxes.shown[0].text,
+           QStringLiteral("Unable to open %1: it is a folder, not a file.").arg(folder));
+  QCOMPARE(State(f.Logic()), before);
+  QCOMPARE(f.Form().windowTitle(), title);
+  QCOMPARE(f.Edit("FinalEdit")->text(), QStringLiteral("3.650"));
+  QCOMPARE(f.Find<QPlainTextEdit>("Results")->toPlainText(), report);
+  QVERIFY(f.Form().Setups().Recent().Files().isEmpty());
+}
+
+void SetupCommandsTest::saveSetupAsWritesTheInputsAndOpensAgain() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  f.Logic().PickGearSet("Hewland FT200", {"2.500", "1.800", "1.400", "1.100", "0.900", "0.800"});
+  const QString path = QDir(f.Folder()).filePath(QStringLiteral("hill climb.ini"));
+  f.Seams().saveFile.answers.push_back(path);
+  QTest::keyClick(&f.Form(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(f.Seams().saveFile.asked.size(), 1);
+  const ratiokit::SaveDialogOptions& asked = f.Seams().saveFile.asked[0];
+  QCOMPARE(asked.filter, QStringLiteral("RatioKit setups (*.ini);;All files (*)"));
+  QCOMPARE(asked.defaultSuffix, QStringLiteral("ini"));
+  QVERIFY(f.Seams().boxes.shown.isEmpty());
+  QCOMPARE(ReadAll(path),
+           QByteArray::fromStdString(ratiokit::SetupFileText(f.Logic(), "hill climb")));
+  QCOMPARE(f.Form().windowTitle(), QStringLiteral("RatioKit  v2.0.0.1 - hill climb.ini"));
+  QCOMPARE(f.Form().Setups().Recent().Files(), QStringList{path});
+
+  FormFixture other({"-test2"});
+  QVERIFY(other.Form().Setups().OpenSetupFile(path));
+  f.Logic().CalcBtnClick();
+  other.Logic().CalcBtnClick();
+  QCOMPARE(State(other.Logic()), State(f.Logic()));
+  QCOMPARE(other.Logic().GearSetName(), std::string("Hewland FT200"));
+
+  // A refused write is told and leaves the caption.
+  const QString refused = QDir(f.Folder()).filePath(QStringLiteral("hill climb.ini/x.ini"));
+  f.Seams().saveFile.answers.push_back(refused);
+  Trigger(f, "TBSaveSetupItem");
+  QCOMPARE(f.Seams().boxes.shown.size(), 1);
+  QCOMPARE(f.Seams().boxes.shown[0].text,
+           QStringLiteral("Unable to write to %1: Not a directory.").arg(refused));
+  QCOMPARE(f.Form().windowTitle(), QStringLiteral("RatioKit  v2.0.0.1 - hill climb.ini"));
+  // The next dialog starts where the last setup is.
+  QCOMPARE(f.Seams().saveFile.asked[1].folder, f.Folder());
+  QCOMPARE(f.Seams().saveFile.asked[1].initialName, QStringLiteral("hill climb.ini"));
+}
+
+void SetupCommandsTest::recentSetupsKeepTheLastFive() {
+  FormFixture f({"-test1"});
+  const QString store = QDir(f.Folder()).filePath(QStringLiteral("config/RecentSetups.ini"));
+  f.Form().Setups().SetRecentStore(store);
+  QStringList files;
+  for (int i = 1; i <= 7; ++i) {
+    files.push_front(Write(f, QStringLiteral("s%1.ini").arg(i),
+                           "[Defaults]\r\nFinal=3." + QByteArray::number(i) + "\r\n"));
+    QVERIFY(f.Form().Setups().OpenSetupFile(files.front()));
+  }
+  // Opening one again moves it to the top.
+  QVERIFY(f.Form().Setups().OpenSetupFile(files[3]));
+  const QStringList expected = {files[3], files[0], files[1], files[2], files[4]};
+  QCOMPARE(f.Form().Setups().Recent().Files(), expected);
+  QCOMPARE(RecentCaptions(f), (QStringList{QStringLiteral("&1 s4.ini"), QStringLiteral("&2 s7.ini"),
+                                           QStringLiteral("&3 s6.ini"), QStringLiteral("&4 s5.ini"),
+                                           QStringLiteral("&5 s3.ini")}));
+  // Kept for the next run, in their own file.
+  QCOMPARE(ratiokit::RecentSetups(store).Files(), expected);
+  QVERIFY(!QFile::exists(f.IniPath()));
+
+  RecentItem(f, 3)->trigger();
+  QCOMPARE(f.Edit("FinalEdit")->text(), QStringLiteral("3.600"));
+  QCOMPARE(f.Form().Setups().Recent().Files().constFirst(), files[1]);
+
+  // A file that went away is told and leaves the list.
+  QVERIFY(QFile::remove(files[2]));
+  RecentItem(f, 4)->trigger();
+  QCOMPARE(f.Seams().boxes.shown.size(), 1);
+  QVERIFY(f.Seams().boxes.shown[0].text.endsWith(QStringLiteral(": No such file or directory.")));
+  QVERIFY(!f.Form().Setups().Recent().Files().contains(files[2]));
+  QCOMPARE(ratiokit::RecentSetups(store).Files().size(), 4);
+}
+
+void SetupCommandsTest::droppedFileOpens() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  const QString track = Write(f, QStringLiteral("track.ini"), kTrack);
+  Drop(f.Edit("GearEdit3"), track);
+  QVERIFY(f.Seams().boxes.shown.isEmpty());
+  QCOMPARE(f.Edit("GearEdit3")->text(), QStringLiteral("1.275"));
+  QCOMPARE(f.Form().windowTitle(), QStringLiteral("RatioKit  v2.0.0.1 - track.ini"));
+  Drop(f.Find<QPlainTextEdit>("Results")->viewport(),
+       Write(f, QStringLiteral("b.bin"), QByteArray("\0\1", 2)));
+  QCOMPARE(f.Seams().boxes.shown.size(), 1);
+  QVERIFY(f.Seams().boxes.shown[0].text.endsWith(QStringLiteral(": it is not a text file.")));
+  QCOMPARE(f.Edit("GearEdit3")->text(), QStringLiteral("1.275"));
+}
+
+void SetupCommandsTest::compareWithSetupFollowsEveryCalculate() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  const QString track = Write(f, QStringLiteral("track.ini"), kTrack);
+  f.Seams().openFile.answers.push_back(track);
+  Trigger(f, "TBCompareItem");
+  QVERIFY(f.Seams().boxes.shown.isEmpty());
+  ratiokit::SetupCommands& setups = f.Form().Setups();
+  QVERIFY(setups.B() != nullptr);
+  QCOMPARE(setups.B()->Name(), std::string("Track day"));
+  QVERIFY(f.Find<QAction>("TBClearComparisonItem")->isEnabled());
+  QVERIFY2(!setups.CurrentComparison(), "A has no report yet");
+  // B's own setup is imperial: it is shown in A's unit.
+  QVERIFY(setups.B()->Form().MetricUnits());
+
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  QVERIFY(setups.CurrentComparison());
+  QCOMPARE(setups.CurrentComparison()->gears[0].overallRatio.b, std::string("13.469"));
+  QVERIFY(setups.CurrentComparison()->metric);
+
+  // A in the other unit: B follows on the next Calculate, through its unit handler.
+  QTest::mouseClick(f.Find<QRadioButton>("UnitImperialItem"), Qt::LeftButton);
+  QVERIFY2(setups.CurrentComparison()->metric, "A's report is still in km/h");
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  QVERIFY(!setups.B()->Form().MetricUnits());
+  QVERIFY(!setups.CurrentComparison()->metric);
+  std::string message;
+  const auto b =
+      ratiokit::SecondSetup::Load({"track.ini", kTrack.toStdString()}, "Track day", message);
+  QCOMPARE(b->CalculateIn(false), std::string());
+  const auto expected = ratiokit::Compare(f.Logic(), b->Form(), "Track day");
+  QCOMPARE(ratiokit::ComparisonLines(*setups.CurrentComparison()),
+           ratiokit::ComparisonLines(*expected));
+
+  // A Calculate that fails leaves no comparison; B stays for the next one.
+  ClickInto(f.Edit("RevEdit"));
+  QTest::keyClick(f.Edit("RevEdit"), Qt::Key_N, Qt::ControlModifier);
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  QCOMPARE(f.Seams().boxes.shown.size(), 1);
+  QVERIFY(!setups.CurrentComparison());
+  QVERIFY(setups.B() != nullptr);
+  // Opening a setup into A clears A's report, and the comparison with it.
+  QTest::keyClicks(f.Edit("RevEdit"), QStringLiteral("6500"));
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  QVERIFY(setups.CurrentComparison());
+  QVERIFY(setups.OpenSetupFile(track));
+  QVERIFY(!setups.CurrentComparison());
+}
+
+void SetupCommandsTest::holdAndClearComparison() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  ratiokit::SetupCommands& setups = f.Form().Setups();
+  QAction* hold = f.Find<QAction>("TBHoldItem");
+  QAction* clear = f.Find<QAction>("TBClearComparisonItem");
+  QVERIFY(!hold->isEnabled());
+  QVERIFY(!clear->isEnabled());
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  QVERIFY(hold->isEnabled());
+  hold->trigger();
+  QVERIFY(setups.B() != nullptr);
+  QVERIFY(QRegularExpression(QStringLiteral("^Held \\d\\d:\\d\\d:\\d\\d$"))
+              .match(QString::fromStdString(setups.B()->Name()))
+              .hasMatch());
+  QCOMPARE(setups.B()->Form().ResultLines(), f.Logic().ResultLines());
+  QVERIFY(clear->isEnabled());
+
+  // A goes on; B keeps the held inputs.
+  ClickInto(f.Edit("FinalEdit"));
+  QTest::keyClick(f.Edit("FinalEdit"), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClicks(f.Edit("FinalEdit"), QStringLiteral("4.1"));
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  const auto& comparison = setups.CurrentComparison();
+  QVERIFY(comparison);
+  QCOMPARE(comparison->gears[0].overallRatio.a, std::string("14.194"));
+  QCOMPARE(comparison->gears[0].overallRatio.b, std::string("12.636"));
+  QCOMPARE(comparison->gears[0].overallRatio.difference, std::string("-11.0 %"));
+
+  clear->trigger();
+  QVERIFY(setups.B() == nullptr);
+  QVERIFY(!setups.CurrentComparison());
+  QVERIFY(!clear->isEnabled());
+  // A refused Calculate leaves nothing to hold.
+  ClickInto(f.Edit("GearEdit1"));
+  QTest::keyClick(f.Edit("GearEdit1"), Qt::Key_N, Qt::ControlModifier);
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  QVERIFY(!hold->isEnabled());
+}
+
+void SetupCommandsTest::bWithoutAReportIsRefused() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  const struct {
+    QByteArray text;
+    QString reason;
+  } cases[] = {
+      {"[Defaults]\r\nFinal=3.650\r\nGear1=3.462\r\n",
+       QStringLiteral("Please enter all data before pressing Calculate")},
+      {"[Defaults]\r\nFinal=3.650\r\nTyreDiam=600\r\nGear1=3.462\r\n",
+       QStringLiteral("Invalid floating point operation")},
+      {"[Main]\r\nMetric=0\r\n",
+       QStringLiteral("it has no [Defaults] section, so it is no RatioKit setup")},
+  };
+  for (const auto& c : cases) {
+    f.Seams().boxes.shown.clear();
+    const QString path = Write(f, QStringLiteral("b.ini"), c.text);
+    QVERIFY(!f.Form().Setups().CompareWithSetupFile(path));
+    QCOMPARE(f.Seams().boxes.shown.size(), 1);
+    const QString verb = c.reason.startsWith(QStringLiteral("it "))
+                             ? QStringLiteral("open")
+                             : QStringLiteral("compare with");
+    QCOMPARE(f.Seams().boxes.shown[0].text,
+             QStringLiteral("Unable to %1 %2: %3.").arg(verb, path, c.reason));
+    QVERIFY(f.Form().Setups().B() == nullptr);
+  }
+}
+
+RATIOKIT_APP_TEST_MAIN(SetupCommandsTest)
+#include "setup_commands_test.moc"
