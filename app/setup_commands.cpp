@@ -204,6 +204,17 @@ void SetupCommands::MakeComparison() {
   emit comparisonChanged();
 }
 
+QStringList SetupCommands::ComparisonText() const {
+  if (!b_) return {};
+  const QString name = QString::fromStdString(b_->Name());
+  if (!bMessage_.isEmpty()) return {QStringLiteral("Compared with %1: %2").arg(name, bMessage_)};
+  if (!comparison_) return {QStringLiteral("Press Calculate to compare with %1.").arg(name)};
+  QStringList lines;
+  for (const std::string& line : ComparisonLines(*comparison_))
+    lines << QString::fromStdString(line);
+  return lines;
+}
+
 void SetupCommands::UpdateItems() {
   menu_.holdItem->setEnabled(!logic_.Tables().Empty());
   menu_.clearItem->setEnabled(b_ != nullptr);

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,9 @@ class SetupCommands : public QObject {
   const std::optional<Comparison>& CurrentComparison() const { return comparison_; }
   // Why B shows no report in A's unit, when it does not; empty otherwise.
   const QString& ComparisonMessage() const { return bMessage_; }
+  // What the comparison table shows: the table, or one line saying why there is none;
+  // nothing without B.
+  QStringList ComparisonText() const;
 
  signals:
   // Around a setup opened into the form: the window lets go of the focused field first and

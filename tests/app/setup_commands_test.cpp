@@ -264,6 +264,8 @@ void SetupCommandsTest::compareWithSetupFollowsEveryCalculate() {
   QCOMPARE(setups.B()->Name(), std::string("Track day"));
   QVERIFY(f.Find<QAction>("TBClearComparisonItem")->isEnabled());
   QVERIFY2(!setups.CurrentComparison(), "A has no report yet");
+  QCOMPARE(setups.ComparisonText(),
+           QStringList{QStringLiteral("Press Calculate to compare with Track day.")});
   // B's own setup is imperial: it is shown in A's unit.
   QVERIFY(setups.B()->Form().MetricUnits());
 
@@ -285,6 +287,8 @@ void SetupCommandsTest::compareWithSetupFollowsEveryCalculate() {
   const auto expected = ratiokit::Compare(f.Logic(), b->Form(), "Track day");
   QCOMPARE(ratiokit::ComparisonLines(*setups.CurrentComparison()),
            ratiokit::ComparisonLines(*expected));
+  QCOMPARE(setups.ComparisonText().size(), 27);
+  QCOMPARE(setups.ComparisonText().constFirst(), QStringLiteral("Compared with Track day"));
 
   // A Calculate that fails leaves no comparison; B stays for the next one.
   ClickInto(f.Edit("RevEdit"));
@@ -332,6 +336,7 @@ void SetupCommandsTest::holdAndClearComparison() {
 
   clear->trigger();
   QVERIFY(setups.B() == nullptr);
+  QVERIFY(setups.ComparisonText().isEmpty());
   QVERIFY(!setups.CurrentComparison());
   QVERIFY(!clear->isEnabled());
   // A refused Calculate leaves nothing to hold.
