@@ -108,6 +108,7 @@ bool SetupCommands::OpenSetupFile(const QString& path) {
     return false;
   }
   lastSetup_ = path;
+  currentName_ = Shown(result.name);
   recent_.Add(path);
   FillRecentMenu();
   emit opened();
@@ -130,6 +131,7 @@ void SetupCommands::SaveSetupAsClick() {
     return;
   }
   lastSetup_ = *chosen;
+  currentName_ = Shown(result.name);
   recent_.Add(*chosen);
   FillRecentMenu();
   logic_.NameCaption(FileNameOf(path));
@@ -202,6 +204,10 @@ void SetupCommands::MakeComparison() {
   if (b_ && bMessage_.isEmpty()) comparison_ = ratiokit::Compare(logic_, b_->Form(), b_->Name());
   UpdateItems();
   emit comparisonChanged();
+}
+
+QString SetupCommands::CurrentName() const {
+  return currentName_.isEmpty() ? QStringLiteral("Current setup") : currentName_;
 }
 
 QStringList SetupCommands::ComparisonText() const {

@@ -47,6 +47,8 @@ class SetupCommands : public QObject {
   // A's report changed: B follows A's unit and the comparison is made again.
   void ReportChanged();
 
+  // A's name: that of the setup last opened or saved, "Current setup" before any.
+  QString CurrentName() const;
   const SecondSetup* B() const { return b_.get(); }
   // A's last complete report against B's; nothing without both.
   const std::optional<Comparison>& CurrentComparison() const { return comparison_; }
@@ -79,6 +81,7 @@ class SetupCommands : public QObject {
   SetupMenu menu_;
   RecentSetups recent_;
   QString lastSetup_;
+  QString currentName_;
   std::unique_ptr<SecondSetup> b_;
   QString bMessage_;
   std::optional<Comparison> comparison_;

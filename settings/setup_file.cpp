@@ -138,10 +138,10 @@ SetupResult OpenSetup(MainFormLogic& form, const std::string& path) {
       reason = fault.what();
     }
   }
-  if (!reason.empty()) return {"Unable to open " + FullPathOf(path) + ": " + reason};
+  if (!reason.empty()) return {"Unable to open " + FullPathOf(path) + ": " + reason, {}};
   // The same steps on the same text cannot fault where the scratch form did not.
   LoadSetup(form, *setup);
-  return {};
+  return {{}, SetupName(*setup)};
 }
 
 std::string SetupFileText(const MainFormLogic& form, std::string_view name) {
@@ -153,8 +153,8 @@ std::string SetupFileText(const MainFormLogic& form, std::string_view name) {
 SetupResult SaveSetup(const MainFormLogic& form, const std::string& path, std::string_view name) {
   std::string reason;
   if (!SafeWriteFile(path, SetupFileText(form, name), reason))
-    return {"Unable to write to " + FullPathOf(path) + ": " + reason};
-  return {};
+    return {"Unable to write to " + FullPathOf(path) + ": " + reason, {}};
+  return {{}, std::string(name)};
 }
 
 }  // namespace ratiokit

@@ -25,6 +25,7 @@ struct SetupFile {
 // What reading or writing a setup came to; `message` names the file and the reason.
 struct [[nodiscard]] SetupResult {
   std::string message;  // empty when it worked
+  std::string name;     // the name of the setup opened
   bool Ok() const { return message.empty(); }
 };
 

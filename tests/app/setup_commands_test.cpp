@@ -126,6 +126,7 @@ void SetupCommandsTest::openSetupFillsTheFieldsAndNamesTheCaption() {
   QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines());
   QCOMPARE(f.Form().Setups().Recent().Files(), QStringList{track});
   QCOMPARE(RecentCaptions(f), QStringList{QStringLiteral("&1 track.ini")});
+  QCOMPARE(f.Form().Setups().CurrentName(), QStringLiteral("Track day"));
 }
 
 void SetupCommandsTest::theFieldInUseIsLeftBeforeTheSetupReplacesIt() {
@@ -169,6 +170,7 @@ void SetupCommandsTest::fileThatIsNoSetupLeavesTheWindowAsItWas() {
 void SetupCommandsTest::saveSetupAsWritesTheInputsAndOpensAgain() {
   FormFixture f({"-test1"});
   QVERIFY(f.ShowActive());
+  QCOMPARE(f.Form().Setups().CurrentName(), QStringLiteral("Current setup"));
   f.Logic().PickGearSet("Hewland FT200", {"2.500", "1.800", "1.400", "1.100", "0.900", "0.800"});
   const QString path = QDir(f.Folder()).filePath(QStringLiteral("hill climb.ini"));
   f.Seams().saveFile.answers.push_back(path);
@@ -182,6 +184,7 @@ void SetupCommandsTest::saveSetupAsWritesTheInputsAndOpensAgain() {
            QByteArray::fromStdString(ratiokit::SetupFileText(f.Logic(), "hill climb")));
   QCOMPARE(f.Form().windowTitle(), QStringLiteral("RatioKit  v2.0.0.1 - hill climb.ini"));
   QCOMPARE(f.Form().Setups().Recent().Files(), QStringList{path});
+  QCOMPARE(f.Form().Setups().CurrentName(), QStringLiteral("hill climb"));
 
   FormFixture other({"-test2"});
   QVERIFY(other.Form().Setups().OpenSetupFile(path));
