@@ -45,6 +45,8 @@ class LabelPlacer {
 
   // A line labels keep off; crossing a heavier one is worse when every place crosses one.
   void AvoidLine(Point a, Point b, int weight) { lines_.push_back({a, b, weight}); }
+  // A place no label may take.
+  void Reserve(const Box& box) { taken_.push_back(box); }
 
   // `label` at the first candidate place where it touches neither a label nor a line;
   // failing that where it touches no label and the lightest lines, drawn on a halo. False
@@ -166,9 +168,38 @@ GearChart WithMessage(GearChart chart, const std::string& message) {
   return chart;
 }
 
+// Where each gear of a report is the one in use, from 0 up to the fastest gear.
+std::vector<GearInUse> GearsInUse(const ReportTables& t) {
+  std::vector<GearInUse> inUse;
+  for (std::size_t i = 0; i < t.gears.size(); ++i) {
+    const double from = i == 0 ? 0 : t.gears[i - 1].atLimit;
+    const double to = t.gears[i].atLimit;
+    if (to > from) inUse.push_back({t.gears[i].gear, from, to});
+  }
+  return inUse;
+}
+
+// A report whose RPM limit and speeds can be drawn.
+bool Drawable(const ReportTables& t) {
+  if (t.Empty() || t.inputs.limit <= 0) return false;
+  return std::all_of(t.gears.begin(), t.gears.end(), [](const GearSpeedRow& row) {
+    return std::isfinite(row.atLimit) && row.atLimit > 0;
+  });
+}
+
+Colour GearColourOf(const ReportTables& t, int gear) {
+  const int bar = t.barPosition[static_cast<std::size_t>(gear - 1)];
+  return BarPaletteColour(bar >= 0 ? bar : gear - 1);
+}
+
 class GearChartBuilder {
  public:
-  GearChartBuilder(const ReportTables& tables, GearChart& chart) : t_(tables), c_(chart) {}
+  GearChartBuilder(const ReportTables& tables, const ChartComparison& comparison, GearChart& chart)
+      : t_(tables), c_(chart), comparison_(comparison) {
+    // B only in A's unit, and only when it can be drawn at all.
+    const ReportTables* b = comparison.b;
+    if (b && Drawable(*b) && b->inputs.metric == tables.inputs.metric) b_ = b;
+  }
 
   // Empty when the chart is drawn, otherwise the message to show instead.
   std::string Build();
@@ -181,14 +212,13 @@ class GearChartBuilder {
     return c_.plot.bottom - rpm / c_.rpmTicks.end * (c_.plot.bottom - c_.plot.top);
   }
   double YClamped(double rpm) const { return Y(std::clamp(rpm, 0.0, c_.rpmTicks.end)); }
-  Colour GearColour(int gear) const {
-    const int bar = t_.barPosition[static_cast<std::size_t>(gear - 1)];
-    return BarPaletteColour(bar >= 0 ? bar : gear - 1);
-  }
+  Colour GearColour(int gear) const { return GearColourOf(t_, gear); }
 
   void Layout();
   void DrawGrid();
   void DrawGears();
+  void DrawB();
+  void DrawLegend(LabelPlacer& placer);
   void DrawFrameAndTicks();
   void PlaceDataLabels(LabelPlacer& placer);
   void PlaceGearLabel(LabelPlacer& placer, int gear, Point from, Point to, Point fullFrom);
@@ -197,6 +227,9 @@ class GearChartBuilder {
 
   const ReportTables& t_;
   GearChart& c_;
+  const ChartComparison& comparison_;
+  const ReportTables* b_ = nullptr;
+  std::vector<GearInUse> bInUse_;
   double limit_ = 0;
   std::vector<std::string> rpmTickTexts_;
   std::vector<std::string> speedTickTexts_;
@@ -212,9 +245,15 @@ std::string GearChartBuilder::Build() {
     top = std::max(top, row.atLimit);
   }
   limit_ = in.limit;
+  double rpmTop = limit_;
+  if (b_) {
+    for (const GearSpeedRow& row : b_->gears) top = std::max(top, row.atLimit);
+    rpmTop = std::max(rpmTop, static_cast<double>(b_->inputs.limit));
+    bInUse_ = GearsInUse(*b_);
+  }
   // The axis runs to the fastest gear: the top gear, unless a gear is higher than the next.
   c_.speedTicks = NiceTicks(top);
-  c_.rpmTicks = NiceTicks(limit_);
+  c_.rpmTicks = NiceTicks(rpmTop);
   if (c_.speedTicks.values.empty() || c_.rpmTicks.values.empty())
     return "No gear chart: the speeds are out of range.";
   for (const double v : c_.rpmTicks.values)
@@ -226,19 +265,17 @@ std::string GearChartBuilder::Build() {
   if (c_.plot.right - c_.plot.left < 60 || c_.plot.bottom - c_.plot.top < 60)
     return "No gear chart: the picture is too small.";
 
-  for (std::size_t i = 0; i < t_.gears.size(); ++i) {
-    const double from = i == 0 ? 0 : t_.gears[i - 1].atLimit;
-    const double to = t_.gears[i].atLimit;
-    if (to > from) c_.inUse.push_back({t_.gears[i].gear, from, to});
-  }
+  c_.inUse = GearsInUse(t_);
 
   Add(RectShape{c_.plot.left, c_.plot.top, c_.plot.right - c_.plot.left,
                 c_.plot.bottom - c_.plot.top, kPlotFill, "plot"});
   DrawGrid();
   DrawGears();
+  if (b_) DrawB();
   // Data labels stay inside the plot, or above it for the change-up speeds.
   LabelPlacer placer(c_.scene, {c_.plot.left + 1, 1, c_.scene.width - 1, c_.plot.bottom - 1});
   DrawFrameAndTicks();
+  if (b_) DrawLegend(placer);
   PlaceDataLabels(placer);
   return "";
 }
@@ -304,6 +341,51 @@ void GearChartBuilder::DrawGears() {
   }
 }
 
+// Over A, so that B shows where the two coincide; each line on a dashed casing of its own.
+void GearChartBuilder::DrawB() {
+  const double limit = b_->inputs.limit;
+  const Stroke casing{kCasing, 3.8, 7, 4};
+  for (const GearInUse& use : bInUse_) {
+    const std::string tag = "b gear " + IntToText(use.gear);
+    const double top = b_->gears[static_cast<std::size_t>(use.gear - 1)].atLimit;
+    const Point from{X(use.from), Y(limit * (use.from / top))};
+    const Point to{X(use.to), Y(limit)};
+    Add(LineShape{from, to, casing, tag + " casing"});
+    Add(LineShape{from, to, {GearColourOf(*b_, use.gear), 2.0, 7, 4}, tag});
+  }
+  for (const RpmDropRow& drop : b_->drops) {
+    const double x = X(b_->gears[static_cast<std::size_t>(drop.from - 1)].atLimit);
+    Add(LineShape{{x, Y(limit)},
+                  {x, YClamped(static_cast<double>(drop.after))},
+                  {kDrop, 1.5, 4, 3},
+                  "b drop " + IntToText(drop.from)});
+  }
+}
+
+// In the plot's lower right corner, which the lines rising from the origin leave free.
+void GearChartBuilder::DrawLegend(LabelPlacer& placer) {
+  const std::string texts[2] = {"A: " + comparison_.nameA, "B: " + comparison_.nameB};
+  constexpr double kSample = 28;
+  const double lineHeight = (kFontAscent + kFontDescent) * kLabelSize + 4;
+  double textWidth = 0;
+  for (const std::string& text : texts)
+    textWidth = std::max(textWidth, TextWidth(text, kLabelSize, false));
+  const double width = 6 + kSample + 6 + textWidth + 6;
+  const double height = 4 + 2 * lineHeight;
+  const double right = c_.plot.right - 6;
+  const double bottom = c_.plot.bottom - 6;
+  const Box box{std::max(c_.plot.left + 6, right - width), bottom - height, right, bottom};
+  Add(RectShape{box.left, box.top, box.right - box.left, box.bottom - box.top, kHalo, "legend"});
+  const Stroke strokes[2] = {{kInk, 2.4}, {kInk, 2.0, 7, 4}};
+  for (int i = 0; i < 2; ++i) {
+    const double middle = box.top + 2 + lineHeight * (i + 0.5);
+    Add(LineShape{{box.left + 6, middle}, {box.left + 6 + kSample, middle}, strokes[i], "legend"});
+    Add(Text({box.left + 6 + kSample + 6, CentredBaseline(middle, kLabelSize)}, texts[i],
+             kLabelSize, TextAlign::Left, "legend"));
+  }
+  placer.Reserve(box);
+}
+
 void GearChartBuilder::DrawFrameAndTicks() {
   const Box& p = c_.plot;
   Add(PolylineShape{{{p.left, p.top}, {p.right, p.top}, {p.right, p.bottom}, {p.left, p.bottom}},
@@ -353,6 +435,17 @@ void GearChartBuilder::PlaceDataLabels(LabelPlacer& placer) {
   const ReportInputs& in = t_.inputs;
   const bool peakShown = in.hasPeak && in.peak > 0 && in.peak <= c_.rpmTicks.end;
   if (peakShown) placer.AvoidLine({c_.plot.left, Y(in.peak)}, {c_.plot.right, Y(in.peak)}, 2);
+  if (b_) {
+    const double limit = b_->inputs.limit;
+    for (const GearInUse& use : bInUse_) {
+      const double top = b_->gears[static_cast<std::size_t>(use.gear - 1)].atLimit;
+      placer.AvoidLine({X(use.from), Y(limit * (use.from / top))}, {X(use.to), Y(limit)}, 2);
+    }
+    for (const RpmDropRow& drop : b_->drops) {
+      const double x = X(b_->gears[static_cast<std::size_t>(drop.from - 1)].atLimit);
+      placer.AvoidLine({x, Y(limit)}, {x, YClamped(static_cast<double>(drop.after))}, 2);
+    }
+  }
   // A label over the frame's top edge would cut it.
   placer.AvoidLine({c_.plot.left, c_.plot.top}, {c_.plot.right, c_.plot.top}, 3);
 
@@ -449,14 +542,15 @@ std::string GearOrdinal(int gear) {
   return gear >= 1 && gear <= 6 ? kOrdinals[gear - 1] : IntToText(gear) + "th";
 }
 
-GearChart BuildGearChart(const ReportTables& tables, double width, double height) {
+GearChart BuildGearChart(const ReportTables& tables, double width, double height,
+                         const ChartComparison& comparison) {
   GearChart chart;
   chart.scene.shapes.reserve(192);
   chart.scene.width = std::isfinite(width) ? std::max(width, 1.0) : 1;
   chart.scene.height = std::isfinite(height) ? std::max(height, 1.0) : 1;
   if (tables.Empty()) return WithMessage(std::move(chart), kGearChartPlaceholder);
   chart.inputs = tables.inputs;
-  GearChartBuilder builder(tables, chart);
+  GearChartBuilder builder(tables, comparison, chart);
   const std::string message = builder.Build();
   if (!message.empty()) return WithMessage(std::move(chart), message);
   return chart;

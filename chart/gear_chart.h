@@ -37,8 +37,17 @@ struct GearChart {
   std::vector<GearInUse> inUse;
 };
 
+// A second report drawn over the first: its gear lines and drops dashed in the same gear
+// colours, and a legend naming both. The scales take in both reports.
+struct ChartComparison {
+  const ReportTables* b = nullptr;  // nothing: the chart of one report
+  std::string nameA;
+  std::string nameB;
+};
+
 // A scene of `width` by `height` pixels; small or degenerate input gives the message.
-GearChart BuildGearChart(const ReportTables& tables, double width, double height);
+GearChart BuildGearChart(const ReportTables& tables, double width, double height,
+                         const ChartComparison& comparison = {});
 // The chart of the form's last complete Calculate.
 GearChart BuildGearChart(const MainFormLogic& form, double width, double height);
 
