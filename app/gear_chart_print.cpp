@@ -18,7 +18,8 @@ constexpr double kSceneWidth = 1000;
 
 }  // namespace
 
-void PrintGearChart(QPrinter& printer, const ReportTables& tables, const std::string& summary) {
+void PrintGearChart(QPrinter& printer, const ReportTables& tables, const std::string& summary,
+                    const ChartComparison& comparison, const QStringList& table) {
   printer.setDocName(QString::fromLatin1(kGearChartPrintTitle));
   QPainter painter;
   if (!painter.begin(&printer)) throw UncheckedError("The printer could not start the print job");
@@ -38,11 +39,26 @@ void PrintGearChart(QPrinter& printer, const ReportTables& tables, const std::st
   painter.drawText(QPointF(0, metrics.ascent()), text);
 
   const qreal top = metrics.height() * 2;
-  const qreal scale = page.width() / kSceneWidth;
+  // The comparison table takes the right of the page in 8 points, the chart the rest.
+  qreal chartWidth = page.width();
+  if (!table.isEmpty()) {
+    QFont fixed = TableFont(12);
+    fixed.setPointSizeF(8);
+    const QFontMetricsF lines(fixed, &printer);
+    qreal tableWidth = 0;
+    for (const QString& line : table)
+      tableWidth = std::max(tableWidth, lines.horizontalAdvance(line));
+    const qreal left = page.width() - tableWidth;
+    chartWidth = std::max(page.width() / 2, left - lines.averageCharWidth() * 2);
+    painter.setFont(fixed);
+    for (int i = 0; i < table.size(); ++i)
+      painter.drawText(QPointF(left, top + lines.ascent() + i * lines.lineSpacing()), table[i]);
+  }
+  const qreal scale = chartWidth / kSceneWidth;
   const double height = std::max(1.0, (page.height() - top) / scale);
   painter.translate(0, top);
   painter.scale(scale, scale);
-  PaintScene(painter, BuildGearChart(tables, kSceneWidth, height).scene);
+  PaintScene(painter, BuildGearChart(tables, kSceneWidth, height, comparison).scene);
 
   const bool ended = painter.end();
   if (!ended || printer.printerState() == QPrinter::Error)

@@ -22,10 +22,15 @@ void GearChartView::Refresh() {
   update();
 }
 
+void GearChartView::SetComparison(ChartComparison comparison) {
+  comparison_ = std::move(comparison);
+  Refresh();
+}
+
 const GearChart& GearChartView::Chart() const {
   // Built on demand: a resize or a Calculate only marks it stale.
   if (stale_) {
-    chart_ = BuildGearChart(logic_, width(), height());
+    chart_ = BuildGearChart(logic_.Tables(), width(), height(), comparison_);
     stale_ = false;
   }
   return chart_;

@@ -18,6 +18,9 @@ class GearChartView : public QWidget {
 
   // The report changed (a Calculate ran): draw it anew.
   void Refresh();
+  // The second setup drawn over the report from now on; an empty one draws none.
+  void SetComparison(ChartComparison comparison);
+  const ChartComparison& Comparison() const { return comparison_; }
   // The chart at the widget's present size.
   const GearChart& Chart() const;
   // What the tooltip says with the pointer at `pos`; empty for none.
@@ -33,6 +36,7 @@ class GearChartView : public QWidget {
 
  private:
   const MainFormLogic& logic_;
+  ChartComparison comparison_;
   mutable GearChart chart_;
   mutable bool stale_ = true;
 };

@@ -10,10 +10,12 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QSplitter>
 
 #include "app/gear_chart_print.h"
 #include "app/gear_chart_view.h"
 #include "app/scene_painter.h"
+#include "app/widgets/comparison_table.h"
 #include "calc/main_form_logic.h"
 #include "chart/svg_writer.h"
 #include "export/inputs_summary.h"
@@ -49,13 +51,25 @@ GearChartWindow::GearChartWindow(const MainFormLogic& logic, FormSeams seams, QW
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("GearChartEditMenu"));
   copyItem_ = AddItem(*edit, "Copy", "CopyItem", QKeySequence::Copy);
+  copyTableItem_ = AddItem(*edit, "Copy Comparison &Table", "CopyTableItem");
   connect(saveItem_, &QAction::triggered, this, &GearChartWindow::SaveImageClick);
   connect(copyItem_, &QAction::triggered, this, &GearChartWindow::CopyClick);
   connect(printItem_, &QAction::triggered, this, &GearChartWindow::PrintClick);
   connect(close, &QAction::triggered, this, &QWidget::close);
 
-  view_ = new GearChartView(logic_, this);
-  setCentralWidget(view_);
+  // The comparison table under the chart, shown only with a second setup.
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setObjectName(QStringLiteral("GearChartSplit"));
+  split->setChildrenCollapsible(false);
+  view_ = new GearChartView(logic_, split);
+  table_ = new ComparisonTable(split);
+  table_->hide();
+  split->addWidget(view_);
+  split->addWidget(table_);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  setCentralWidget(split);
+  connect(copyTableItem_, &QAction::triggered, table_, &ComparisonTable::CopyTable);
   setMinimumSize(kGearChartMinimumSize);
   resize(kGearChartWindowSize);
   SyncItems();
@@ -86,12 +100,29 @@ void GearChartWindow::Refresh() {
   SyncItems();
 }
 
+void GearChartWindow::SetComparison(ChartComparison chart, const QStringList& table) {
+  tableLines_ = table;
+  table_->ShowLines(table);
+  table_->setVisible(!table.isEmpty());
+  // The first table gets room of its own below the chart, where the screen has it.
+  if (!table.isEmpty() && !grown_) {
+    grown_ = true;
+    int wanted = height() + table_->sizeHint().height();
+    if (const QScreen* screen = this->screen())
+      wanted = std::min(wanted, screen->availableGeometry().height() - 40);
+    if (wanted > height()) resize(width(), wanted);
+  }
+  view_->SetComparison(std::move(chart));
+  SyncItems();
+}
+
 void GearChartWindow::SyncItems() {
   // Only a drawn chart is worth saving, copying or printing.
   const bool drawn = !logic_.Tables().Empty();
   saveItem_->setEnabled(drawn);
   copyItem_->setEnabled(drawn);
   printItem_->setEnabled(drawn);
+  copyTableItem_->setEnabled(!tableLines_.isEmpty());
 }
 
 void GearChartWindow::SaveImageClick() {
@@ -127,7 +158,7 @@ void GearChartWindow::PrintClick() {
   QPrinter printer;
   printer.setPageOrientation(QPageLayout::Landscape);
   if (!seams_.print.Choose(this, printer)) return;
-  PrintGearChart(printer, logic_.Tables(), InputsSummary(logic_));
+  PrintGearChart(printer, logic_.Tables(), InputsSummary(logic_), view_->Comparison(), tableLines_);
 }
 
 }  // namespace ratiokit

@@ -5,13 +5,16 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include "app/form_seams.h"
+#include "chart/gear_chart.h"
 
 class QAction;
 
 namespace ratiokit {
 
+class ComparisonTable;
 class GearChartView;
 class MainFormLogic;
 
@@ -28,7 +31,11 @@ class GearChartWindow : public QMainWindow {
   void ShowBeside(const QWidget& mainWindow);
   // A Calculate ran: the chart follows the report.
   void Refresh();
+  // The second setup drawn over the report and the comparison table under the chart; an
+  // empty table hides it.
+  void SetComparison(ChartComparison chart, const QStringList& table);
   GearChartView* View() const { return view_; }
+  ComparisonTable* Table() const { return table_; }
 
   void SaveImageClick();
   void CopyClick();
@@ -40,7 +47,11 @@ class GearChartWindow : public QMainWindow {
   const MainFormLogic& logic_;
   FormSeams seams_;
   GearChartView* view_ = nullptr;
+  ComparisonTable* table_ = nullptr;
+  QStringList tableLines_;
+  bool grown_ = false;
   QAction* saveItem_ = nullptr;
+  QAction* copyTableItem_ = nullptr;
   QAction* copyItem_ = nullptr;
   QAction* printItem_ = nullptr;
   QString saveName_;

@@ -71,6 +71,7 @@ TMainForm::TMainForm(FormSeams seams, QString iniPath, QWidget* parent)
   connect(setups_, &SetupCommands::aboutToOpen, this,
           [this] { controls_.calcBtn->setFocus(Qt::OtherFocusReason); });
   connect(setups_, &SetupCommands::opened, this, &TMainForm::SyncFromLogic);
+  connect(setups_, &SetupCommands::comparisonChanged, this, &TMainForm::SyncComparison);
   setups_->AcceptDropsOn(*this);
 
   ConnectControls();
@@ -176,9 +177,22 @@ void TMainForm::AboutBtnClick() {
   if (aboutForm_ != nullptr) seams_.modal.Run(*aboutForm_);
 }
 
+void TMainForm::SyncComparison() {
+  if (!gearChart_) return;
+  ChartComparison chart;
+  if (setups_->CurrentComparison()) {
+    chart = {&setups_->B()->Form().Tables(), setups_->CurrentName().toStdString(),
+             setups_->B()->Name()};
+  }
+  gearChart_->SetComparison(std::move(chart), setups_->ComparisonText());
+}
+
 void TMainForm::GearChartItemClick() {
-  if (!gearChart_) gearChart_ = new GearChartWindow(logic_, seams_, this);
+  const bool created = gearChart_ == nullptr;
+  if (created) gearChart_ = new GearChartWindow(logic_, seams_, this);
   gearChart_->ShowBeside(*this);
+  // After the first placement, which sets the opening size the table adds to.
+  if (created) SyncComparison();
 }
 
 void TMainForm::GearSetClick(const GearSet& entry) { ApplyGearSet(logic_, entry); }

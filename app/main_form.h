@@ -78,6 +78,8 @@ class TMainForm : public QMainWindow, public FormView {
 
  private:
   void ConnectControls();
+  // The gear chart window draws the comparison the setups now hold.
+  void SyncComparison();
   // Caption, unit selection, hints and first focus as the logic left them.
   void SyncFromLogic();
   void SyncHints();

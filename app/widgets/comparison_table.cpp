@@ -6,27 +6,15 @@
 #include <QFontMetrics>
 #include <QMenu>
 
+#include "app/widgets/fonts.h"
+
 namespace ratiokit {
-
-namespace {
-
-QFont TableFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
-                    QStringLiteral("DejaVu Sans Mono")});
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPixelSize(12);
-  return font;
-}
-
-}  // namespace
 
 ComparisonTable::ComparisonTable(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(QStringLiteral("ComparisonTable"));
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
-  setFont(TableFont());
+  setFont(TableFont(12));
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setAccessibleName(QStringLiteral("Comparison table"));
 }

@@ -1,6 +1,7 @@
 #include "app/widgets/fonts.h"
 
 #include <QFontInfo>
+#include <QStringList>
 
 namespace ratiokit {
 
@@ -18,6 +19,16 @@ QFont DialogFont(int pixel_size) {
 QFont ArialFont(int pixel_size) {
   QFont f(QStringLiteral("Arial"));
   f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(pixel_size);
+  return f;
+}
+
+QFont TableFont(int pixel_size) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
+                 QStringLiteral("DejaVu Sans Mono")});
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
   f.setPixelSize(pixel_size);
   return f;
 }

@@ -1,18 +1,25 @@
 // Setups in the window: File > Open Setup..., Save Setup As..., Recent Setups, a dropped
 // file, and Tools > Compare With Setup..., Hold for Comparison and Clear Comparison.
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
+#include "app/gear_chart_view.h"
+#include "app/gear_chart_window.h"
 #include "app/recent_setups.h"
+#include "app/widgets/comparison_table.h"
 #include "compare/comparison.h"
 #include "settings/setup_file.h"
 #include "settings/start_up.h"
@@ -73,6 +80,29 @@ QAction* RecentItem(FormFixture& f, int n) {
   return f.Find<QMenu>("TBRecentMenu")->actions().value(n - 1);
 }
 
+int Tagged(const ratiokit::GearChart& chart, const std::string& prefix) {
+  int count = 0;
+  for (const ratiokit::Shape& s : chart.scene.shapes)
+    std::visit([&](const auto& shape) { count += shape.tag.rfind(prefix, 0) == 0; }, s);
+  return count;
+}
+
+QStringList Legend(const ratiokit::GearChart& chart) {
+  QStringList texts;
+  for (const ratiokit::TextShape* t : ratiokit::SceneTexts(chart.scene, "legend"))
+    texts << QString::fromStdString(t->text);
+  return texts;
+}
+
+QString RunTool(const char* tool, const QStringList& args) {
+  const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
+  if (program.isEmpty()) return QString();
+  QProcess process;
+  process.start(program, args);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QStringList RecentCaptions(FormFixture& f) {
   QStringList captions;
   for (QAction* item : f.Find<QMenu>("TBRecentMenu")->actions()) captions << item->text();
@@ -94,6 +124,7 @@ class SetupCommandsTest : public QObject {
   void compareWithSetupFollowsEveryCalculate();
   void holdAndClearComparison();
   void bWithoutAReportIsRefused();
+  void gearChartDrawsBAndShowsTheTable();
 };
 
 void SetupCommandsTest::openSetupFillsTheFieldsAndNamesTheCaption() {
@@ -375,6 +406,48 @@ void SetupCommandsTest::bWithoutAReportIsRefused() {
              QStringLiteral("Unable to %1 %2: %3.").arg(verb, path, c.reason));
     QVERIFY(f.Form().Setups().B() == nullptr);
   }
+}
+
+void SetupCommandsTest::gearChartDrawsBAndShowsTheTable() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  QVERIFY(f.Form().Setups().CompareWithSetupFile(Write(f, QStringLiteral("track.ini"), kTrack)));
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  Trigger(f, "TBGearChartItem");
+  ratiokit::GearChartWindow* window = f.Form().GearChart();
+  QVERIFY(window != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const ratiokit::GearChart& chart = window->View()->Chart();
+  QCOMPARE(Tagged(chart, "b gear "), 2 * 5);  // each gear on its casing
+  QCOMPARE(Legend(chart),
+           (QStringList{QStringLiteral("A: Current setup"), QStringLiteral("B: Track day")}));
+  ratiokit::ComparisonTable* table = window->Table();
+  QVERIFY(table->isVisible());
+  QVERIFY(table->geometry().top() >= window->View()->geometry().bottom());
+  QCOMPARE(table->Text(), f.Form().Setups().ComparisonText().join(QLatin1Char('\n')));
+  QVERIFY(table->Text().startsWith(QStringLiteral("Compared with Track day\n")));
+  window->findChild<QAction*>(QStringLiteral("CopyTableItem"))->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), table->Text());
+
+  // Printed beside the chart.
+  const QString pdf = QDir(f.Folder()).filePath(QStringLiteral("chart.pdf"));
+  f.Seams().print.answers = {pdf};
+  window->findChild<QAction*>(QStringLiteral("PrintItem"))->trigger();
+  QVERIFY(f.Seams().boxes.shown.isEmpty());
+  const QString text = RunTool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!text.isEmpty()) {
+    for (const char* part : {"Compared with Track day", "Top speed @ RPM limit", "B: Track day",
+                             "12.636 13.469 +6.6 %"}) {
+      QVERIFY2(text.simplified().contains(QLatin1String(part)), part);
+    }
+  }
+
+  // Without B the chart and the window are as ever.
+  Trigger(f, "TBClearComparisonItem");
+  QCOMPARE(Tagged(window->View()->Chart(), "b gear "), 0);
+  QVERIFY(Legend(window->View()->Chart()).isEmpty());
+  QVERIFY(!table->isVisible());
+  QVERIFY(!window->findChild<QAction*>(QStringLiteral("CopyTableItem"))->isEnabled());
 }
 
 RATIOKIT_APP_TEST_MAIN(SetupCommandsTest)
