@@ -4,12 +4,11 @@
 #include <ostream>
 
 #include "compare/comparison.h"
-#include "compare/second_setup.h"
 
 namespace ratiokit {
 
-void PrintComparison(const MainFormLogic& a, const SetupFile& b, std::ostream& out,
-                     std::ostream& err) {
+std::unique_ptr<SecondSetup> PrintComparison(const MainFormLogic& a, const SetupFile& b,
+                                             std::ostream& out, std::ostream& err) {
   const std::string name = SetupName(b);
   std::string message;
   std::unique_ptr<SecondSetup> second = SecondSetup::Load(b, name, message);
@@ -19,10 +18,19 @@ void PrintComparison(const MainFormLogic& a, const SetupFile& b, std::ostream& o
   if (!comparison) {
     err << "ratiokit-report: --compare " << b.path << ": "
         << (message.empty() ? "no comparison" : message) << '\n';
-    return;
+    return nullptr;
   }
   out << '\n';
   for (const std::string& line : ComparisonLines(*comparison)) out << line << '\n';
+  return second;
+}
+
+ChartComparison ChartWith(const SecondSetup* b, const std::string& settingsFile) {
+  if (!b) return {};
+  std::string reason;
+  const std::optional<SetupFile> a =
+      settingsFile.empty() ? std::nullopt : ReadSetupFile(settingsFile, reason);
+  return {&b->Form().Tables(), a ? SetupName(*a) : "Current setup", b->Name()};
 }
 
 }  // namespace ratiokit

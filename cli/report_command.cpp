@@ -48,6 +48,7 @@ constexpr const char* kHelp =
     "  --chart FILE             after a complete report, write its gear chart as SVG\n"
     "  --chart-size WxH         pixel size of the charts that follow (800x500 at first)\n"
     "  --compare FILE           after a complete report, compare it with the setup in FILE\n"
+    "                           (the charts then draw both)\n"
     "  --list-gear-sets         print the gear-set menu tree and exit\n"
     "  --help                   print this text and exit\n"
     "  --version                print the version and exit\n"
@@ -278,7 +279,9 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitRefused;
   }
   for (const std::string& line : form.ResultLines()) out << line << '\n';
-  if (session.compare) PrintComparison(form, *session.compare, out, err);
+  const std::unique_ptr<SecondSetup> b =
+      session.compare ? PrintComparison(form, *session.compare, out, err) : nullptr;
+  const ChartComparison withB = ChartWith(b.get(), session.settingsFile);
   out.flush();
   for (const std::string& file : session.saveFiles) {
     std::string reason;
@@ -288,7 +291,8 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
   }
   for (const ChartFile& chart : session.chartFiles) {
-    const std::string svg = SceneToSvg(BuildGearChart(form, chart.width, chart.height).scene);
+    const std::string svg =
+        SceneToSvg(BuildGearChart(form.Tables(), chart.width, chart.height, withB).scene);
     std::string reason;
     if (!SafeWriteFile(chart.path, svg, reason)) {
       err << "ratiokit-report: cannot write the chart " << chart.path << ": " << reason << '\n';

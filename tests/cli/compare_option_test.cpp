@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/gear_chart.h"
+#include "chart/svg_writer.h"
 #include "cli/report_command.h"
 #include "compare/comparison.h"
 #include "compare/second_setup.h"
@@ -13,6 +15,7 @@
 namespace ratiokit {
 namespace {
 
+using testing::ReadWholeFile;
 using testing::TempFolder;
 using testing::WriteWholeFile;
 
@@ -130,6 +133,51 @@ TEST(CompareOption, AFileThatIsNoSetupIsAUsageError) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+TEST(CompareOption, ChartsDrawBothWithTheNamesOfBothSetups) {
+  TempFolder folder;
+  WriteWholeFile(folder / "track.ini", kTrack);
+  WriteWholeFile(folder / "road.ini",
+                 "[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\nTyreSize=175/65x14\r\n"
+                 "Gear1=3.462\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\n"
+                 "Gear5=0.878\r\n\r\n[Setup]\r\nName=Road\r\n");
+  WriteWholeFile(folder / "no-tyre.ini", "[Defaults]\r\nFinal=3.650\r\nGear1=3.462\r\n");
+
+  // The scene of both forms, as the window's chart draws it.
+  const auto expected = [&](const std::vector<std::string>& startA, const std::string& nameA) {
+    NullFormView view;
+    MainFormLogic a(view);
+    FormCreate(a, startA, "");
+    a.CalcBtnClick();
+    std::string message;
+    const auto b = SecondSetup::Load({"track.ini", kTrack}, "Track day", message);
+    EXPECT_EQ(b->CalculateIn(a.MetricUnits()), "");
+    return SceneToSvg(BuildGearChart(a.Tables(), 800, 500, {&b->Form().Tables(), nameA,
+                                                            "Track day"})
+                          .scene);
+  };
+  const std::string chart = folder / "chart.svg";
+  ASSERT_EQ(Command({"--test1", "--compare", folder / "track.ini", "--chart", chart}).status,
+            kExitReport);
+  const std::string both = ReadWholeFile(chart);
+  EXPECT_EQ(both, expected({"-test1"}, "Current setup"));
+  EXPECT_NE(both.find("B: Track day"), std::string::npos);
+
+  // A started from a setup is named by it.
+  ASSERT_EQ(Command({"--settings", folder / "road.ini", "--compare", folder / "track.ini",
+                     "--chart", chart})
+                .status,
+            kExitReport);
+  EXPECT_NE(ReadWholeFile(chart).find("A: Road"), std::string::npos);
+
+  // A B without a report draws A alone.
+  ASSERT_EQ(Command({"--test1", "--chart", chart}).status, kExitReport);
+  const std::string alone = ReadWholeFile(chart);
+  EXPECT_EQ(alone.find("B: "), std::string::npos);
+  ASSERT_EQ(Command({"--test1", "--compare", folder / "no-tyre.ini", "--chart", chart}).status,
+            kExitReport);
+  EXPECT_EQ(ReadWholeFile(chart), alone);
 }
 
 TEST(CompareOption, SettingsReadsASetupFile) {
