@@ -90,6 +90,8 @@ TEST(SetupFile, SavedThenOpenedGivesTheSameFieldsAndReport) {
     EXPECT_TRUE(opened.ResultLines().empty());
     EXPECT_EQ(opened.Caption(), "RatioKit  v2.0.0.1 - track.ini");
     EXPECT_EQ(opened.CalcBtnActive(), !saved.GearEdit(1).Empty());
+    // Saved again under its name, it is the same file.
+    EXPECT_EQ(SetupFileText(opened, result.name), ReadWholeFile(path));
 
     saved.CalcBtnClick();
     opened.CalcBtnClick();
