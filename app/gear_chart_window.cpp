@@ -58,17 +58,17 @@ GearChartWindow::GearChartWindow(const MainFormLogic& logic, FormSeams seams, QW
   connect(close, &QAction::triggered, this, &QWidget::close);
 
   // The comparison table under the chart, shown only with a second setup.
-  auto* split = new QSplitter(Qt::Vertical, this);
-  split->setObjectName(QStringLiteral("GearChartSplit"));
-  split->setChildrenCollapsible(false);
-  view_ = new GearChartView(logic_, split);
-  table_ = new ComparisonTable(split);
+  split_ = new QSplitter(Qt::Vertical, this);
+  split_->setObjectName(QStringLiteral("GearChartSplit"));
+  split_->setChildrenCollapsible(false);
+  view_ = new GearChartView(logic_, split_);
+  table_ = new ComparisonTable(split_);
   table_->hide();
-  split->addWidget(view_);
-  split->addWidget(table_);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
-  setCentralWidget(split);
+  split_->addWidget(view_);
+  split_->addWidget(table_);
+  split_->setStretchFactor(0, 3);
+  split_->setStretchFactor(1, 2);
+  setCentralWidget(split_);
   connect(copyTableItem_, &QAction::triggered, table_, &ComparisonTable::CopyTable);
   setMinimumSize(kGearChartMinimumSize);
   resize(kGearChartWindowSize);
@@ -104,13 +104,24 @@ void GearChartWindow::SetComparison(ChartComparison chart, const QStringList& ta
   tableLines_ = table;
   table_->ShowLines(table);
   table_->setVisible(!table.isEmpty());
-  // The first table gets room of its own below the chart, where the screen has it.
-  if (!table.isEmpty() && !grown_) {
+  // The first table (not the line that asks for a Calculate) gets room of its own below
+  // the chart, where the screen has it; the chart keeps its height.
+  if (table.size() > 1 && !grown_) {
     grown_ = true;
-    int wanted = height() + table_->sizeHint().height();
-    if (const QScreen* screen = this->screen())
-      wanted = std::min(wanted, screen->availableGeometry().height() - 40);
-    if (wanted > height()) resize(width(), wanted);
+    const int tableHeight = table_->sizeHint().height();
+    const int chartHeight = view_->height();
+    int wanted = height() + tableHeight - (table_->isVisible() ? table_->height() : 0);
+    const QScreen* screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int frame = frameGeometry().height() - height();
+    if (screen) wanted = std::min(wanted, room.height() - frame);
+    if (wanted > height()) {
+      resize(width(), wanted);
+      // Grown past the screen's foot: up by what it lacks.
+      const int below = frameGeometry().top() + frame + wanted - (room.bottom() + 1);
+      if (screen && below > 0) move(x(), std::max(room.top(), y() - below));
+    }
+    split_->setSizes({chartHeight, tableHeight});
   }
   view_->SetComparison(std::move(chart));
   SyncItems();

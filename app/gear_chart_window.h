@@ -11,6 +11,7 @@
 #include "chart/gear_chart.h"
 
 class QAction;
+class QSplitter;
 
 namespace ratiokit {
 
@@ -47,6 +48,7 @@ class GearChartWindow : public QMainWindow {
   const MainFormLogic& logic_;
   FormSeams seams_;
   GearChartView* view_ = nullptr;
+  QSplitter* split_ = nullptr;
   ComparisonTable* table_ = nullptr;
   QStringList tableLines_;
   bool grown_ = false;

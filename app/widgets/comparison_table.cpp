@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "app/widgets/fonts.h"
 
@@ -26,10 +28,13 @@ void ComparisonTable::ShowLines(const QStringList& lines) {
 void ComparisonTable::CopyTable() const { QApplication::clipboard()->setText(Text()); }
 
 QSize ComparisonTable::sizeHint() const {
-  // Wide enough for the table's 58 columns without a scroll bar.
+  // Wide enough for the table's 58 columns and tall enough for all its lines, so that it
+  // reads without scrolling where the screen has the room.
   const QFontMetrics metrics(font());
+  const int lines = std::clamp(static_cast<int>(document()->lineCount()), 3, 40);
+  const int margins = 2 * (frameWidth() + static_cast<int>(document()->documentMargin())) + 4;
   return {metrics.horizontalAdvance(QString(60, QLatin1Char('0'))) + 24,
-          metrics.lineSpacing() * 12};
+          metrics.lineSpacing() * lines + margins};
 }
 
 void ComparisonTable::contextMenuEvent(QContextMenuEvent* event) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
@@ -424,6 +425,9 @@ void SetupCommandsTest::gearChartDrawsBAndShowsTheTable() {
   ratiokit::ComparisonTable* table = window->Table();
   QVERIFY(table->isVisible());
   QVERIFY(table->geometry().top() >= window->View()->geometry().bottom());
+  // Grown for the table, but not past the screen.
+  QVERIFY(window->height() > ratiokit::kGearChartWindowSize.height());
+  QVERIFY(window->frameGeometry().bottom() <= window->screen()->availableGeometry().bottom());
   QCOMPARE(table->Text(), f.Form().Setups().ComparisonText().join(QLatin1Char('\n')));
   QVERIFY(table->Text().startsWith(QStringLiteral("Compared with Track day\n")));
   window->findChild<QAction*>(QStringLiteral("CopyTableItem"))->trigger();
