@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,20 @@ class SecondSetup {
   const std::string& Name() const { return name_; }
   const MainFormLogic& Form() const { return form_; }
 
-  // Brings B's report into the unit `metric` says: B's unit item is picked, as a user
-  // would, when it differs, then Calculate runs. Nothing happens when B's report is
-  // already complete in that unit. Empty when B has a complete report, otherwise the
-  // warning or the fault (with its full stop) that stopped it.
+  // Brings B's report into the unit `metric` says: when it differs, B is loaded afresh
+  // from its inputs and its unit item picked as a user would, then Calculate runs. The
+  // unit handler works a tyre size out afresh but keeps the digits of a diameter, which
+  // would then mean another tyre; the diameter is entered again converted into the new
+  // unit, as a user switching units does. Nothing happens when B's report is already
+  // complete in that unit. Empty when B has a complete report, otherwise the warning or
+  // the fault (with its full stop) that stopped it.
   std::string CalculateIn(bool metric);
 
  private:
+  // The diameter B's tyre is given by, in the other unit at the field's decimals; nothing
+  // for a tyre size, no tyre, or a length beyond range.
+  std::optional<std::string> DiameterIn(bool metric) const;
+
   // Keeps the warnings, the only thing Calculate shows besides the report.
   class View : public NullFormView {
    public:
@@ -38,9 +46,11 @@ class SecondSetup {
     std::vector<std::string> warnings;
   };
 
-  explicit SecondSetup(std::string name) : name_(std::move(name)) {}
+  SecondSetup(std::string name, SetupFile setup)
+      : name_(std::move(name)), setup_(std::move(setup)) {}
 
   std::string name_;
+  SetupFile setup_;
   View view_;
   MainFormLogic form_{view_};
 };

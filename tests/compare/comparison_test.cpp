@@ -132,40 +132,78 @@ TEST(Comparison, Test1AgainstTest2HoldsTheTwoReportsNumbers) {
   EXPECT_EQ(c->cruiseRpm.difference, "");
 }
 
+// Each gear's speed per 1000 RPM as the report prints it.
+std::vector<double> PerThousand(const MainFormLogic& form) {
+  std::vector<double> speeds;
+  for (int n = 1; n <= form.GearCount(); ++n)
+    speeds.push_back(std::stod(Words(form.ResultLines()[n + 1]).at(1)));
+  return speeds;
+}
+
 TEST(Comparison, BInTheOtherUnitIsSwitchedByTheUnitHandler) {
   NullFormView view;
   MainFormLogic a(view);
   FormCreate(a, {"-test1"}, "");
   a.PickUnitItem(kImperialItem);
   a.CalcBtnClick();
-  // -test2's setup is metric; switched, its diameter of 22.50 now means inches.
+  // -test2's setup is metric, its tyre a tiny diameter of 22.50 mm.
   const std::string text = SetupOf("-test2");
   const auto b = LoadB(text, false);
   ASSERT_TRUE(b);
   EXPECT_FALSE(b->Form().MetricUnits());
-  EXPECT_EQ(b->Form().TDiamEdit().Text(), "22.50");
-
-  // What a user gets who opens the setup, picks Imperial and presses Calculate.
-  MainFormLogic user(view);
-  StartUpFromText(user, text);
-  user.PickUnitItem(kImperialItem);
-  user.CalcBtnClick();
-  EXPECT_EQ(b->Form().ResultLines(), user.ResultLines());
+  EXPECT_EQ(b->Form().TDiamEdit().Text(), "0.89");
 
   const std::optional<Comparison> c = Compare(a, b->Form(), "test2");
   ASSERT_TRUE(c);
   EXPECT_FALSE(c->metric);
   EXPECT_EQ(c->cruiseSpeed, 60);
   ExpectTheReportsNumbers(*c, a, b->Form());
-  EXPECT_EQ(c->cruiseRpm.b, "2862");
-  EXPECT_EQ(c->topSpeed.b, "178");
+  EXPECT_EQ(c->topSpeed.b, "7");  // 11 km/h
+  EXPECT_EQ(c->cruiseRpm.b, "");
 
-  // And back: the unit handler once more, the report as a fresh metric one.
+  // And back: B's own inputs once more, the report as a fresh metric one.
   EXPECT_EQ(b->CalculateIn(true), "");
   MainFormLogic metric(view);
   StartUpFromText(metric, text);
   metric.CalcBtnClick();
   EXPECT_EQ(b->Form().ResultLines(), metric.ResultLines());
+}
+
+TEST(Comparison, BInTheOtherUnitKeepsItsTyre) {
+  const std::string gears =
+      "Final=3.650\r\nRevMax=6500\r\nGear1=3.462\r\nGear2=1.950\r\nGear3=1.393\r\n";
+  const struct {
+    const char* name;
+    bool metric;  // B's own unit
+    std::string tyre;
+    const char* shown;  // the diameter field in the other unit
+  } cases[] = {
+      {"a size, worked out afresh", true, "TyreSize=175/65x14\r\n", "22.96"},
+      {"a diameter in inches", false, "TyreDiam=24.80\r\n", "629.92"},
+      {"a diameter in millimetres", true, "TyreDiam=583.10\r\n", "22.96"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = std::string("[Main]\r\nMetric=") + (c.metric ? "1" : "0") +
+                             "\r\n[Defaults]\r\n" + gears + c.tyre;
+    NullFormView view;
+    MainFormLogic own(view);
+    StartUpFromText(own, text);
+    own.CalcBtnClick();
+    ASSERT_FALSE(own.Tables().Empty());
+    const auto b = LoadB(text, !c.metric);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->Form().TDiamEdit().Text(), c.shown);
+    // The same tyre: each gear's speed converted, to the reports' two decimals.
+    const std::vector<double> ownSpeeds = PerThousand(own);
+    const std::vector<double> switched = PerThousand(b->Form());
+    ASSERT_EQ(switched.size(), ownSpeeds.size());
+    const double factor = c.metric ? 1 / 1.609344 : 1.609344;
+    for (std::size_t i = 0; i < ownSpeeds.size(); ++i)
+      EXPECT_NEAR(switched[i], ownSpeeds[i] * factor, 0.011) << i;
+    EXPECT_EQ(b->CalculateIn(c.metric), "");
+    EXPECT_EQ(b->Form().ResultLines(), own.ResultLines());
+  }
 }
 
 TEST(Comparison, GearsOnOneSideOnlyLeaveTheOtherSideEmpty) {
