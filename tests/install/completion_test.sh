@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed bash completion of ratiokit-report, driven as bash drives it, against the
 # installed program: options read from --help (the "--gear1 ... --gear6" range included),
-# gear-set handlers after --gear-set, file names after --save, nothing after a field option.
+# gear-set handlers after --gear-set, file names after --save, --settings and --compare,
+# nothing after a field option.
 set -uo pipefail
 prefix=$1
 program=$prefix/bin/ratiokit-report
@@ -38,6 +39,7 @@ expect "start options" "--test1 --test2" --te
 expect "gear-set handler" "mMenuW58Click" --gear-set mMenuW58
 expect "saved file name" "$scratch/report-a.txt $scratch/report-b.txt" --save "$scratch/rep"
 expect "settings file name" "$scratch/report-a.txt" --settings "$scratch/report-a"
+expect "compared setup file name" "$scratch/report-b.txt" --test1 --compare "$scratch/report-b"
 expect "a field value is free text" "" --final ""
 expect "a gear ratio in the range" "" --gear4 ""
 
