@@ -114,10 +114,20 @@ std::pair<std::size_t, std::size_t> Selection(const std::string& text, const Car
   return {at, at};
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 }  // namespace
 
-bool NumericField::Insert(std::string_view inserted, Caret& caret) {
+bool NumericField::Insert(std::string_view pasted, Caret& caret) {
   if (ReadOnly) return false;
+  const std::string_view inserted = TrimBlanks(pasted);
+  // Nothing but blanks: nothing to paste, and the selection is not to be deleted for it.
+  if (inserted.empty() && !pasted.empty()) return false;
   const auto [from, to] = Selection(text_, caret);
   std::string next = text_.substr(0, from) + std::string(inserted) + text_.substr(to);
   if (!Acceptable(next)) return false;

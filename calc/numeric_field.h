@@ -57,8 +57,10 @@ class NumericField {
   // Any edit the widget made by itself (Backspace, Delete, undo, cut, drag and drop).
   // Refused (false) when the new text holds a character the keys could not type.
   bool UserEdit(std::string_view newText);
-  // Paste, drop or middle click inserting `inserted` over the selection.
-  bool Insert(std::string_view inserted, Caret& caret);
+  // Paste, drop or middle click inserting `pasted` over the selection. Blanks, tabs and
+  // line ends around it are dropped first (text copied from a page or a terminal carries
+  // them); a text of nothing else is refused.
+  bool Insert(std::string_view pasted, Caret& caret);
 
   // True when every character is one the field's keys can type and there is at most
   // one full stop (float fields only).

@@ -191,5 +191,37 @@ TEST(NumericFieldPaste, GoesThroughTheSameRules) {
   EXPECT_EQ(f.Text(), "1,2.5");
 }
 
+TEST(NumericFieldPaste, BlanksAroundThePastedTextAreDropped) {
+  struct Case {
+    const char* before;
+    Caret caret;
+    const char* pasted;
+    bool accepted;
+    const char* after;
+    int caretAfter;
+  };
+  const Case cases[] = {
+      {"", {}, " 3.65 ", true, "3.65", 4},
+      {"", {}, "3.65\n", true, "3.65", 4},
+      {"", {}, "\t3.65\r\n", true, "3.65", 4},
+      {"3", {1, 1, 0}, " .5\n", true, "3.5", 3},
+      // Blanks inside stay and are refused, as typing them would be.
+      {"", {}, "3 65", false, "", 0},
+      {"", {}, "3.65\n4", false, "", 0},
+      // Only blanks: refused, and the selected text stays.
+      {"3.65", {4, 0, 4}, " \n", false, "3.65", 4},
+      {"3", {1, 1, 0}, " x ", false, "3", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pasting \"" << c.pasted << "\" into \"" << c.before << '"');
+    NumericField f("GearEdit1", FieldKind::Float, 3);
+    ASSERT_TRUE(f.UserEdit(c.before));
+    Caret caret = c.caret;
+    EXPECT_EQ(f.Insert(c.pasted, caret), c.accepted);
+    EXPECT_EQ(f.Text(), c.after);
+    EXPECT_EQ(caret.position, c.caretAfter);
+  }
+}
+
 }  // namespace
 }  // namespace ratiokit
