@@ -25,6 +25,26 @@ bool IsLeaving(Qt::FocusReason reason) {
 
 }  // namespace
 
+// Marks one user edit of `edit`; at its end, also when a handler threw, the text it left
+// becomes the history's newest step (unless it was a step through the history itself).
+class UserEditScope {
+ public:
+  explicit UserEditScope(NumericEdit& edit, bool record = true) : edit_(edit), record_(record) {
+    edit_.userEdit_ = true;
+  }
+  ~UserEditScope() {
+    edit_.userEdit_ = false;
+    if (record_ && edit_.logic_ != nullptr)
+      edit_.history_.Record(edit_.Model().Text(), edit_.cursorPosition());
+  }
+  UserEditScope(const UserEditScope&) = delete;
+  UserEditScope& operator=(const UserEditScope&) = delete;
+
+ private:
+  NumericEdit& edit_;
+  bool record_;
+};
+
 NumericEdit::NumericEdit(MainFormLogic& logic, FieldId id, QWidget* parent)
     : QLineEdit(parent), logic_(&logic), id_(id) {
   const NumericField& model = Model();
@@ -44,7 +64,10 @@ const NumericField& NumericEdit::Model() const { return logic_->Field(id_); }
 void NumericEdit::Detach() { logic_ = nullptr; }
 
 void NumericEdit::Commit() {
-  if (logic_ != nullptr) logic_->LeaveField(id_);
+  if (logic_ == nullptr) return;
+  logic_->LeaveField(id_);
+  // Leaving ends the field's editing: the next undo starts from the formatted text.
+  history_.Reset(Model().Text(), cursorPosition());
 }
 
 void NumericEdit::SyncHint() {
@@ -54,16 +77,13 @@ void NumericEdit::SyncHint() {
 void NumericEdit::ShowModelText() {
   if (logic_ == nullptr || showing_) return;
   const QString shown = QString::fromStdString(Model().Text());
-  if (text() == shown) return;
-  showing_ = true;
-  if (isReadOnly()) {
+  if (text() != shown) {
+    showing_ = true;
+    // setText also empties the line edit's own undo history, which is never used.
     setText(shown);
-  } else {
-    // Replacing through the edit history keeps undo working across the model's changes.
-    selectAll();
-    insert(shown);
+    showing_ = false;
   }
-  showing_ = false;
+  if (!userEdit_) history_.Reset(Model().Text(), cursorPosition());
 }
 
 Caret NumericEdit::CurrentCaret() const {
@@ -89,6 +109,7 @@ void NumericEdit::ApplyCaret(const Caret& caret) {
 }
 
 void NumericEdit::TypeKey(QChar key) {
+  const UserEditScope scope(*this);
   Caret caret = CurrentCaret();
   if (key.unicode() > 0x7f || !logic_->TypeKey(id_, static_cast<char>(key.unicode()), caret)) {
     QApplication::beep();
@@ -100,6 +121,7 @@ void NumericEdit::TypeKey(QChar key) {
 
 void NumericEdit::InsertThroughModel(const QString& inserted) {
   if (isReadOnly()) return;
+  const UserEditScope scope(*this);
   Caret caret = CurrentCaret();
   if (!logic_->InsertIntoField(id_, inserted.toStdString(), caret)) {
     QApplication::beep();
@@ -116,16 +138,30 @@ void NumericEdit::EditThroughModel(Edit edit) {
     return;
   }
   const int position = cursorPosition();
+  const UserEditScope scope(*this);
   edit();
   const QString edited = text();
   if (logic_ == nullptr || edited == QString::fromStdString(Model().Text())) return;
-  if (!logic_->EditField(id_, edited.toStdString())) {
-    QApplication::beep();
-    showing_ = true;
-    setText(QString::fromStdString(Model().Text()));
+  const bool accepted = logic_->EditField(id_, edited.toStdString());
+  if (!accepted) QApplication::beep();
+  // Shown again through setText, which drops the step the line edit recorded for itself.
+  const Caret caret = CurrentCaret();
+  showing_ = true;
+  setText(QString::fromStdString(Model().Text()));
+  if (accepted)
+    ApplyCaret(caret);
+  else
     setCursorPosition(position);
-    showing_ = false;
-  }
+  showing_ = false;
+}
+
+void NumericEdit::StepHistory(bool back) {
+  if (logic_ == nullptr || isReadOnly()) return;
+  if (back ? !history_.CanUndo() : !history_.CanRedo()) return;
+  const EditHistory::Step step = back ? history_.Undo() : history_.Redo();
+  const UserEditScope scope(*this, false);
+  logic_->EditField(id_, step.text);
+  setCursorPosition(step.caret);
 }
 
 bool NumericEdit::event(QEvent* e) {
@@ -156,7 +192,15 @@ void NumericEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (key == Qt::Key_N && mods == Qt::ControlModifier) {
-    if (!isReadOnly()) logic_->ClearField(id_);
+    if (!isReadOnly()) {
+      const UserEditScope scope(*this);
+      logic_->ClearField(id_);
+    }
+    e->accept();
+    return;
+  }
+  if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+    StepHistory(e->matches(QKeySequence::Undo));
     e->accept();
     return;
   }
@@ -183,7 +227,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* e) {
 
 void NumericEdit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  if (logic_ != nullptr && IsLeaving(e->reason())) logic_->LeaveField(id_);
+  if (IsLeaving(e->reason())) Commit();
 }
 
 void NumericEdit::contextMenuEvent(QContextMenuEvent* e) {
@@ -215,10 +259,8 @@ QMenu* NumericEdit::CreateEditMenu() {
     QObject::connect(action, &QAction::triggered, menu, slot);
   };
   if (editable) {
-    add(tr("&Undo"), QKeySequence::Undo, isUndoAvailable(),
-        [this] { EditThroughModel([this] { undo(); }); });
-    add(tr("&Redo"), QKeySequence::Redo, isRedoAvailable(),
-        [this] { EditThroughModel([this] { redo(); }); });
+    add(tr("&Undo"), QKeySequence::Undo, history_.CanUndo(), [this] { StepHistory(true); });
+    add(tr("&Redo"), QKeySequence::Redo, history_.CanRedo(), [this] { StepHistory(false); });
     menu->addSeparator();
     add(tr("Cu&t"), QKeySequence::Cut, selected, [this] { EditThroughModel([this] { cut(); }); });
   }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "app/edit_history.h"
 #include "calc/field_id.h"
 #include "calc/numeric_field.h"
 
@@ -33,8 +34,11 @@ class NumericEdit : public QLineEdit {
   // Stops viewing the model; called before the model goes away.
   void Detach();
   void SyncHint();
-  // Shows the model's text; the logic's view calls it whenever the text changed.
+  // Shows the model's text; the logic's view calls it whenever the text changed. A change
+  // the user did not make here starts the undo history again.
   void ShowModelText();
+  // The user's edits that Undo and Redo step through.
+  const EditHistory& History() const { return history_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -55,6 +59,9 @@ class NumericEdit : public QLineEdit {
   // may refuse it; a refused edit is undone.
   template <typename Edit>
   void EditThroughModel(Edit edit);
+  // Goes one step back or forward in the history through the model, so the field's change
+  // handler runs as for any other edit.
+  void StepHistory(bool back);
   QMenu* CreateEditMenu();
   void OpenContextMenu(const QPoint& globalPos);
 
@@ -62,6 +69,10 @@ class NumericEdit : public QLineEdit {
   FieldId id_;
   QPointer<QMenu> gearSetMenu_;
   bool showing_ = false;
+  // Set while the user's own edit runs, so that its changes extend the history.
+  bool userEdit_ = false;
+  EditHistory history_;
+  friend class UserEditScope;
 };
 
 }  // namespace ratiokit

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "tests/app/form_fixture.h"
@@ -11,6 +13,17 @@
 using ratiokit::ClickInto;
 using ratiokit::FormFixture;
 using ratiokit::NumericEdit;
+
+namespace {
+
+QStringList OverallTexts(FormFixture& f) {
+  QStringList texts;
+  for (int n = 1; n <= 6; ++n)
+    texts << f.Edit(QStringLiteral("CRatio%1").arg(n).toLatin1().constData())->text();
+  return texts;
+}
+
+}  // namespace
 
 class NumericEditTest : public QObject {
   Q_OBJECT
@@ -25,7 +38,10 @@ class NumericEditTest : public QObject {
   void ctrlNEmptiesTheField();
   void pasteIsCheckedByTheModel_data();
   void pasteIsCheckedByTheModel();
-  void backspaceAndUndoReachTheModel();
+  void backspaceUndoAndRedoReachTheModel();
+  void undoStartsAtTheTextTheProgramSet_data();
+  void undoStartsAtTheTextTheProgramSet();
+  void historyStaysFlatOverALongSession();
   void dropIsCheckedByTheModel();
   void overallRatioFieldsAreReadOnlyViews();
   void programChangesShowInTheWidget();
@@ -193,6 +209,15 @@ void NumericEditTest::pasteIsCheckedByTheModel_data() {
   QTest::newRow("a sign inside refused") << "3"
                                          << "-1"
                                          << "3";
+  QTest::newRow("blanks around dropped") << ""
+                                         << " 3.65 "
+                                         << "3.65";
+  QTest::newRow("a line end dropped") << "3"
+                                      << ".65\n"
+                                      << "3.65";
+  QTest::newRow("a blank inside refused") << ""
+                                          << "3 65"
+                                          << "";
 }
 
 void NumericEditTest::pasteIsCheckedByTheModel() {
@@ -210,7 +235,7 @@ void NumericEditTest::pasteIsCheckedByTheModel() {
   QCOMPARE(QString::fromStdString(gear->Model().Text()), after);
 }
 
-void NumericEditTest::backspaceAndUndoReachTheModel() {
+void NumericEditTest::backspaceUndoAndRedoReachTheModel() {
   FormFixture f;
   QVERIFY(f.ShowActive());
   f.Logic().LoadField(ratiokit::FieldId::FinalEdit, "2");
@@ -225,9 +250,104 @@ void NumericEditTest::backspaceAndUndoReachTheModel() {
   QCOMPARE(gear->text(), QStringLiteral("3.45"));
   QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral("3.45"));
   QCOMPARE(f.Logic().OverallRatios()[0], 6.9);
+  // Back to the empty start: the handler stores 0 and empties the overall ratio.
+  for (int i = 0; i < 4; ++i) QTest::keyClick(gear, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(gear->text(), QString());
+  QCOMPARE(f.Logic().GearRatios()[0], 0.0);
+  QCOMPARE(f.Edit("CRatio1")->text(), QString());
+  QTest::keyClick(gear, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(gear->text(), QString());
+  QTest::keyClick(gear, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(gear->text(), QStringLiteral("3"));
+  QCOMPARE(f.Edit("CRatio1")->text(), QStringLiteral("6.000"));
+  // A new edit after an undo drops what could have been redone.
+  QTest::keyClick(gear, Qt::Key_End);
+  QTest::keyClicks(gear, QStringLiteral("9"));
+  QTest::keyClick(gear, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(gear->text(), QStringLiteral("39"));
+  QCOMPARE(f.Logic().OverallRatios()[0], 78.0);
   QTest::keyClick(gear, Qt::Key_Home);
   QTest::keyClick(gear, Qt::Key_Delete);
-  QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral(".45"));
+  QCOMPARE(QString::fromStdString(gear->Model().Text()), QStringLiteral("9"));
+  // The line edit's own history stays empty: every step is the field's own.
+  QVERIFY(!gear->isUndoAvailable());
+}
+
+void NumericEditTest::undoStartsAtTheTextTheProgramSet_data() {
+  QTest::addColumn<QString>("setBy");
+  QTest::addColumn<QByteArray>("field");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("start-up, final drive") << "start-up" << QByteArray("FinalEdit") << "3.650";
+  QTest::newRow("start-up, gear") << "start-up" << QByteArray("GearEdit2") << "1.950";
+  QTest::newRow("gear-set pick, 1st") << "pick" << QByteArray("GearEdit1") << "2.580";
+  QTest::newRow("gear-set pick, 5th") << "pick" << QByteArray("GearEdit5") << "0.909";
+  QTest::newRow("unit switch") << "units" << QByteArray("TDiamEdit") << "22.96";
+  QTest::newRow("formatting on leaving") << "leaving" << QByteArray("GearEdit3") << "1.400";
+}
+
+void NumericEditTest::undoStartsAtTheTextTheProgramSet() {
+  QFETCH(QString, setBy);
+  QFETCH(QByteArray, field);
+  QFETCH(QString, text);
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  NumericEdit* edit = f.Edit(field.constData());
+  ClickInto(edit);
+  if (setBy == QLatin1String("pick")) {
+    auto* leaf = f.Form().GearSetPopUp()->findChild<QAction*>(QStringLiteral("mMenuBGHE4A"));
+    QVERIFY(leaf != nullptr);
+    leaf->trigger();
+  } else if (setBy == QLatin1String("units")) {
+    QTest::mouseClick(f.Find<QRadioButton>("UnitImperialItem"), Qt::LeftButton);
+    ClickInto(edit);
+  } else if (setBy == QLatin1String("leaving")) {
+    QTest::keyClick(edit, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("1.4"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ClickInto(edit);
+  }
+  QCOMPARE(edit->text(), text);
+  const QStringList overallBefore = OverallTexts(f);
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(edit->text(), text);
+  QCOMPARE(QString::fromStdString(edit->Model().Text()), text);
+  QCOMPARE(OverallTexts(f), overallBefore);
+  // An edit after it is undone back to that text, and the overall ratio follows.
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, QStringLiteral("7"));
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(edit->text(), text);
+  QCOMPARE(OverallTexts(f), overallBefore);
+  QCOMPARE(edit->History().Size(), std::size_t{2});
+}
+
+void NumericEditTest::historyStaysFlatOverALongSession() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  NumericEdit* gear = f.Edit("GearEdit2");
+  auto* calc = f.Find<QPushButton>("CalcBtn");
+  // What a long session did to the window's memory: each cycle types a ratio and
+  // calculates. The field's history is back to its start after every cycle.
+  for (int cycle = 0; cycle < 1800; ++cycle) {
+    gear->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(gear, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClicks(gear, cycle % 2 ? QStringLiteral("1.95") : QStringLiteral("2.05"));
+    if (gear->History().Size() != 6) QFAIL(qPrintable(QString::number(gear->History().Size())));
+    calc->setFocus(Qt::TabFocusReason);
+    calc->click();
+    if (gear->History().Size() != 1 || gear->isUndoAvailable()) QFAIL("history kept");
+  }
+  QCOMPARE(f.Logic().ResultLines(), ratiokit::ResultsLines(f.Form()));
+  // Within one visit the history is bounded too; the oldest steps go first.
+  gear->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(gear, Qt::Key_N, Qt::ControlModifier);
+  const auto steps = static_cast<int>(ratiokit::EditHistory::kMaxSteps);
+  for (int i = 0; i < steps + 50; ++i) QTest::keyClick(gear, Qt::Key_1);
+  QCOMPARE(gear->History().Size(), ratiokit::EditHistory::kMaxSteps + 1);
+  QVERIFY(!gear->isUndoAvailable());
+  // Of the 152 texts (the shown one, the emptied one, 150 keys) the newest 101 are kept.
+  for (int i = 0; i < steps + 10; ++i) QTest::keyClick(gear, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(gear->text(), QString(50, QLatin1Char('1')));
 }
 
 void NumericEditTest::dropIsCheckedByTheModel() {
