@@ -22,6 +22,12 @@ std::string ReportFileBytes(const MainFormLogic& form) {
   return sink.Bytes();
 }
 
+std::string ReportText(const MainFormLogic& form) {
+  StringSink sink("\n");
+  WriteReport(sink, form);
+  return sink.Bytes();
+}
+
 bool SaveReport(const std::string& path, const MainFormLogic& form, std::string& reason) {
   return SafeWriteFile(path, ReportFileBytes(form), reason);
 }

@@ -13,6 +13,8 @@ void WriteReport(TextSink& sink, const MainFormLogic& form);
 
 // The exact bytes of a saved report file.
 std::string ReportFileBytes(const MainFormLogic& form);
+// The same lines with LF line ends: what Copy Report puts on the clipboard.
+std::string ReportText(const MainFormLogic& form);
 
 // Writes the report file at `path` through the safe write: on failure returns false with the
 // reason and leaves any existing file as it was.

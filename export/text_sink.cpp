@@ -6,6 +6,6 @@ TextSink::~TextSink() = default;
 
 void StringSink::Append(std::string_view text) { bytes_.append(text); }
 
-void StringSink::EndLine() { bytes_.append("\r\n"); }
+void StringSink::EndLine() { bytes_.append(lineEnd_); }
 
 }  // namespace ratiokit

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ratiokit {
 
@@ -15,16 +16,19 @@ class TextSink {
   virtual void EndLine() = 0;
 };
 
-// Collects 8-bit text with CR LF after every line, the last one included: the body of a saved
-// report.
+// Collects 8-bit text with `lineEnd` after every line, the last one included: CR LF for the
+// body of a saved report, LF for the text Copy Report puts on the clipboard.
 class StringSink : public TextSink {
  public:
+  explicit StringSink(std::string lineEnd = "\r\n") : lineEnd_(std::move(lineEnd)) {}
+
   void Append(std::string_view text) override;
   void EndLine() override;
 
   const std::string& Bytes() const { return bytes_; }
 
  private:
+  std::string lineEnd_;
   std::string bytes_;
 };
 

@@ -69,6 +69,21 @@ TEST_F(SaveReportTest, EveryLineEndsWithCrLfAndNothingElseBreaksALine) {
   EXPECT_EQ(lineEnds, static_cast<std::size_t>(form.ResultLineCount()) + 15);
 }
 
+TEST_F(SaveReportTest, CopiedTextIsTheFileWithLfLineEnds) {
+  for (const bool calculated : {false, true}) {
+    SCOPED_TRACE(calculated ? "after Calculate" : "before Calculate");
+    EnterTest1();
+    if (calculated) form.CalcBtnClick();
+    const std::vector<std::string> fileLines = SplitCrLf(ReportFileBytes(form));
+    std::string expected;
+    for (const std::string& line : fileLines) expected += line + "\n";
+    const std::string text = ReportText(form);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(fileLines.size(), static_cast<std::size_t>(form.ResultLineCount()) + 15);
+  }
+}
+
 TEST_F(SaveReportTest, PeakPowerMakesItSixteenHeaderLines) {
   EnterTest1();
   form.EnterField(FieldId::MaxEdit, "5500");
