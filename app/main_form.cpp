@@ -1,12 +1,17 @@
 #include "app/main_form.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,7 +39,8 @@ TMainForm::TMainForm(FormSeams seams, QString iniPath, QWidget* parent)
       seams_(seams),
       iniPath_(std::move(iniPath)),
       logic_(*this),
-      saveName_(QStringLiteral("RatioKit")) {
+      saveName_(QStringLiteral("RatioKit")),
+      saveFolder_(QStringLiteral(".")) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromStdString(logic_.Caption()));
   setWindowIcon(RatioKitIcon());
@@ -96,7 +102,12 @@ void TMainForm::ConnectControls() {
   connect(controls_.quitBtn, &QPushButton::clicked, this, &TMainForm::QuitBtnClick);
   connect(menu_.calcItem, &QAction::triggered, this, &TMainForm::TBCalcItemClick);
   connect(menu_.saveItem, &QAction::triggered, this, &TMainForm::SaveBtnClick);
+  connect(menu_.copyReportItem, &QAction::triggered, this, &TMainForm::CopyReportClick);
   connect(menu_.printItem, &QAction::triggered, this, &TMainForm::PrnBtnClick);
+  connect(menu_.previewItem, &QAction::triggered, this, &TMainForm::PrintPreviewClick);
+  controls_.results->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(controls_.results, &QWidget::customContextMenuRequested, this,
+          &TMainForm::ShowResultsMenu);
   connect(menu_.exitItem, &QAction::triggered, this, &TMainForm::QuitBtnClick);
   connect(menu_.aboutItem, &QAction::triggered, this, &TMainForm::AboutBtnClick);
   connect(menu_.gearChartItem, &QAction::triggered, this, &TMainForm::GearChartItemClick);
@@ -153,22 +164,51 @@ void TMainForm::TBCalcItemClick() {
 
 void TMainForm::SaveBtnClick() {
   const SaveDialogOptions options{QStringLiteral("Save data as..."), saveName_,
-                                  QStringLiteral("txt"), QStringLiteral("*.txt"),
-                                  QStringLiteral(".")};
+                                  QStringLiteral("txt"),
+                                  QStringLiteral("Text files (*.txt);;All files (*)"), saveFolder_};
   const std::optional<QString> chosen = seams_.saveFile.ChooseFile(this, options);
   if (!chosen) return;
-  saveName_ = *chosen;
   std::string reason;
-  if (!SaveReport(QFile::encodeName(*chosen).toStdString(), logic_, reason)) {
-    seams_.boxes.ShowError(this, QStringLiteral("Unable to write to %1: %2")
-                                     .arg(*chosen, QString::fromLocal8Bit(reason.c_str())));
+  if (SaveReport(QFile::encodeName(*chosen).toStdString(), logic_, reason)) {
+    saveName_ = *chosen;
+    saveFolder_ = QFileInfo(*chosen).absolutePath();
+    saved_ = true;
+    return;
   }
+  // The failed path may be anywhere (even /proc, where the file dialog hangs): the next
+  // dialog proposes the name in a folder known to work.
+  saveName_ = QFileInfo(*chosen).fileName();
+  if (!saved_) saveFolder_ = QDir::homePath();
+  seams_.boxes.ShowError(this, QStringLiteral("Unable to write to %1: %2")
+                                   .arg(*chosen, QString::fromLocal8Bit(reason.c_str())));
+}
+
+void TMainForm::CopyReportClick() {
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(ReportText(logic_)));
 }
 
 void TMainForm::PrnBtnClick() {
   QPrinter printer;
   if (!seams_.print.Choose(this, printer)) return;
   PrintReport(printer, logic_);
+}
+
+void TMainForm::PrintPreviewClick() {
+  QPrinter printer;
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setObjectName(QStringLiteral("PrintPreview"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* target) { PrintReport(*target, logic_); });
+  seams_.modal.Run(preview);
+}
+
+void TMainForm::ShowResultsMenu(const QPoint& viewportPos) {
+  QMenu* menu = controls_.results->createStandardContextMenu(viewportPos);
+  menu->setObjectName(QStringLiteral("ResultsMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  menu->addAction(menu_.copyReportItem);
+  menu->popup(controls_.results->viewport()->mapToGlobal(viewportPos));
 }
 
 void TMainForm::QuitBtnClick() { close(); }
@@ -235,8 +275,8 @@ void TMainForm::ResultsCaretToStart() {
 void TMainForm::EnableSaveAndPrint() {
   controls_.saveBtn->setEnabled(true);
   controls_.prnBtn->setEnabled(true);
-  menu_.saveItem->setEnabled(true);
-  menu_.printItem->setEnabled(true);
+  for (QAction* item : {menu_.saveItem, menu_.copyReportItem, menu_.printItem, menu_.previewItem})
+    item->setEnabled(true);
 }
 
 void TMainForm::FieldTextChanged(FieldId id) {

@@ -54,7 +54,11 @@ class TMainForm : public QMainWindow, public FormView {
   // File > Calculate: the focused field is committed first, since a menu takes no focus.
   void TBCalcItemClick();
   void SaveBtnClick();
+  // File > Copy Report: the saved report's text, with LF line ends, on the clipboard.
+  void CopyReportClick();
   void PrnBtnClick();
+  // File > Print Preview...: the pages Print would make, drawn by the same printer sink.
+  void PrintPreviewClick();
   void QuitBtnClick();
   void AboutBtnClick();
   // Tools > Gear Chart: opens the gear chart window, or brings it to the front.
@@ -83,6 +87,7 @@ class TMainForm : public QMainWindow, public FormView {
   // Caption, unit selection, hints and first focus as the logic left them.
   void SyncFromLogic();
   void SyncHints();
+  void ShowResultsMenu(const QPoint& viewportPos);
 
   FormSeams seams_;
   QString iniPath_;
@@ -96,6 +101,10 @@ class TMainForm : public QMainWindow, public FormView {
   GearChartWindow* gearChart_ = nullptr;
   QPointer<QDialog> aboutForm_;
   QString saveName_;
+  // Where the save dialog opens for a bare name: the working folder until a save succeeds,
+  // then that save's folder.
+  QString saveFolder_;
+  bool saved_ = false;
   int resultBlocks_ = 0;
 };
 

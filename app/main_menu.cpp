@@ -19,11 +19,22 @@ QMenu* AddMenu(QWidget& parent, const char* caption, const char* name) {
   return menu;
 }
 
-QAction* AddItem(QMenu& menu, const char* caption, const char* name, bool enabled = true) {
+QAction* AddItem(QMenu& menu, const char* caption, const char* name, bool enabled,
+                 const QList<QKeySequence>& shortcuts = {}) {
   QAction* item = menu.addAction(QString::fromLatin1(caption));
   item->setObjectName(QLatin1String(name));
   item->setEnabled(enabled);
+  // The first one is what the menu shows beside the caption.
+  item->setShortcuts(shortcuts);
   return item;
+}
+
+// The platform's keys for a standard command; where it has none (Windows keys give Quit no
+// key, and the offscreen platform uses them) the common Linux one.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, QKeySequence usual) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (keys.isEmpty()) keys << usual;
+  return keys;
 }
 
 }  // namespace
@@ -32,16 +43,23 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   bar.setObjectName(QStringLiteral("Menu"));
   MainMenu m;
   m.fileMenu = AddMenu(bar, "&File", "TBFileMenu");
-  m.calcItem = AddItem(*m.fileMenu, "&Calculate", "TBCalcItem");
-  m.saveItem = AddItem(*m.fileMenu, "&Save...", "TBSaveItem", false);
-  m.printItem = AddItem(*m.fileMenu, "&Print...", "TBPrintItem", false);
-  m.exitItem = AddItem(*m.fileMenu, "E&xit", "TBExitItem");
+  m.calcItem = AddItem(*m.fileMenu, "&Calculate", "TBCalcItem", true,
+                       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_F9)});
+  m.saveItem = AddItem(*m.fileMenu, "&Save...", "TBSaveItem", false,
+                       StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+  m.copyReportItem = AddItem(*m.fileMenu, "Copy Report", "TBCopyReportItem", false,
+                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+  m.printItem = AddItem(*m.fileMenu, "&Print...", "TBPrintItem", false,
+                        StandardKeys(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
+  m.previewItem = AddItem(*m.fileMenu, "Print Preview...", "TBPreviewItem", false);
+  m.exitItem = AddItem(*m.fileMenu, "E&xit", "TBExitItem", true,
+                       StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
   m.toolMenu = AddMenu(bar, "&Tools", "TBToolMenu");
   m.ratioItem = AddMenu(*m.toolMenu, "&Ratios", "TBRatioItem");
-  m.gearChartItem = AddItem(*m.toolMenu, "Gear Chart", "TBGearChartItem");
-  m.gearChartItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  m.gearChartItem = AddItem(*m.toolMenu, "Gear Chart", "TBGearChartItem", true,
+                            {QKeySequence(Qt::CTRL | Qt::Key_G)});
   m.helpMenu = AddMenu(bar, "&Help", "TBHelpMenu");
-  m.aboutItem = AddItem(*m.helpMenu, "&About...", "TBAboutItem");
+  m.aboutItem = AddItem(*m.helpMenu, "&About...", "TBAboutItem", true);
   return m;
 }
 

@@ -1,5 +1,5 @@
 // The main window's menu bar: File, Tools > Ratios and Gear Chart, and Help, with the item names
-// the rest of the program and the tests look them up by.
+// the rest of the program and the tests look them up by, and the desktop's standard shortcuts.
 #pragma once
 
 class QAction;
@@ -12,7 +12,9 @@ struct MainMenu {
   QMenu* fileMenu = nullptr;
   QAction* calcItem = nullptr;
   QAction* saveItem = nullptr;
+  QAction* copyReportItem = nullptr;
   QAction* printItem = nullptr;
+  QAction* previewItem = nullptr;
   QAction* exitItem = nullptr;
   QMenu* toolMenu = nullptr;
   QMenu* ratioItem = nullptr;
@@ -21,7 +23,8 @@ struct MainMenu {
   QAction* aboutItem = nullptr;
 };
 
-// Fills `bar`; Save and Print start disabled. The caller connects the items and fills Ratios.
+// Fills `bar`; Save, Copy Report, Print and Print Preview start disabled. The caller connects
+// the items and fills Ratios.
 MainMenu BuildMainMenu(QMenuBar& bar);
 
 }  // namespace ratiokit

@@ -1,14 +1,22 @@
 // The window's commands through real clicks and menu items: Calculate and its report and
 // chart, the boxes, Save, Print, About and the three ways to close.
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 
 #include "app/widgets/ratio_chart.h"
 #include "calc/main_form_logic.h"
@@ -44,14 +52,35 @@ void Click(FormFixture& f, const char* button) {
   QTest::mouseClick(f.Find<QPushButton>(button), Qt::LeftButton);
 }
 
-// The enabled state of the Save and Print buttons and menu items, which always move together.
+// The enabled state of the Save and Print buttons and of the menu items that go with them
+// (Save, Copy Report, Print, Print Preview), which always move together.
 QVector<bool> SaveAndPrint(FormFixture& f) {
-  return {f.Find<QPushButton>("SaveBtn")->isEnabled(), f.Find<QPushButton>("PrnBtn")->isEnabled(),
-          f.Find<QAction>("TBSaveItem")->isEnabled(), f.Find<QAction>("TBPrintItem")->isEnabled()};
+  return {
+      f.Find<QPushButton>("SaveBtn")->isEnabled(), f.Find<QPushButton>("PrnBtn")->isEnabled(),
+      f.Find<QAction>("TBSaveItem")->isEnabled(),  f.Find<QAction>("TBCopyReportItem")->isEnabled(),
+      f.Find<QAction>("TBPrintItem")->isEnabled(), f.Find<QAction>("TBPreviewItem")->isEnabled()};
 }
 
-const QVector<bool> kEnabled(4, true);
-const QVector<bool> kDisabled(4, false);
+const QVector<bool> kEnabled(6, true);
+const QVector<bool> kDisabled(6, false);
+
+// The saved file as Copy Report should give it: the same lines with LF line ends.
+QString WithLfLineEnds(const QByteArray& saved) {
+  QByteArray text = saved;
+  text.replace("\r\n", "\n");
+  return QString::fromUtf8(text);
+}
+
+// Runs a dialog by handing it to a check instead of a user.
+class InspectingModalRunner : public ratiokit::ModalRunner {
+ public:
+  void Run(QDialog& dialog) override {
+    ++runs;
+    if (inspect) inspect(dialog);
+  }
+  std::function<void(QDialog&)> inspect;
+  int runs = 0;
+};
 
 }  // namespace
 
@@ -68,6 +97,12 @@ class MainFormCommandsTest : public QObject {
   void closingCommands();
   void saveWritesTheReportThroughTheDialog();
   void failedSaveShowsTheErrorBox();
+  void afterAFailedSaveTheDialogOpensInAKnownFolder();
+  void copyReportPutsTheSavedTextOnTheClipboard_data();
+  void copyReportPutsTheSavedTextOnTheClipboard();
+  void standardShortcutsRunTheCommands_data();
+  void standardShortcutsRunTheCommands();
+  void printPreviewShowsThePrintedPages();
   void printWritesTheReportToThePrinter();
   void failedPrintShowsTheErrorBox();
   void aboutShowsTheAboutFormModally();
@@ -214,7 +249,7 @@ void MainFormCommandsTest::saveWritesTheReportThroughTheDialog() {
   QCOMPARE(asked.title, QStringLiteral("Save data as..."));
   QCOMPARE(asked.initialName, QStringLiteral("RatioKit"));
   QCOMPARE(asked.defaultSuffix, QStringLiteral("txt"));
-  QCOMPARE(asked.filter, QStringLiteral("*.txt"));
+  QCOMPARE(asked.filter, QStringLiteral("Text files (*.txt);;All files (*)"));
   QCOMPARE(asked.folder, QStringLiteral("."));
   // Cancelled: nothing written, even after the gear set changed.
   ClickInto(f.Edit("GearEdit1"));
@@ -252,6 +287,159 @@ void MainFormCommandsTest::failedSaveShowsTheErrorBox() {
   QVERIFY(box.text.size() > QStringLiteral("Unable to write to : .").size() + target.size());
   QVERIFY(box.text.endsWith(QLatin1Char('.')));
   QCOMPARE(ReadAll(plain), QByteArray("kept"));
+}
+
+void MainFormCommandsTest::afterAFailedSaveTheDialogOpensInAKnownFolder() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  Click(f, "CalcBtn");
+  // A path the save cannot use: a plain file where its folder should be.
+  const QString plain = QDir(f.Folder()).filePath(QStringLiteral("plain"));
+  QFile file(plain);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QString refused = plain + QStringLiteral("/refused.txt");
+  const QString good = QDir(f.Folder()).filePath(QStringLiteral("good.txt"));
+  f.Seams().saveFile.answers = {refused, good, refused, std::nullopt};
+  for (int i = 0; i < 4; ++i) Click(f, "SaveBtn");
+  const QVector<ratiokit::SaveDialogOptions>& asked = f.Seams().saveFile.asked;
+  QCOMPARE(asked.size(), 4);
+  QCOMPARE(asked.at(0).folder, QStringLiteral("."));
+  // No save has worked yet: the home folder, with the name that was chosen.
+  QCOMPARE(asked.at(1).folder, QDir::homePath());
+  QCOMPARE(asked.at(1).initialName, QStringLiteral("refused.txt"));
+  QCOMPARE(asked.at(2).initialName, good);
+  // After a good save, its folder.
+  QCOMPARE(asked.at(3).folder, QFileInfo(good).absolutePath());
+  QCOMPARE(asked.at(3).initialName, QStringLiteral("refused.txt"));
+  QCOMPARE(f.Seams().boxes.shown.size(), 2);
+  QVERIFY(QFile::exists(good));
+}
+
+void MainFormCommandsTest::copyReportPutsTheSavedTextOnTheClipboard_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("File > Copy Report") << "menu";
+  QTest::newRow("Ctrl+Shift+C") << "keys";
+  QTest::newRow("the results view's context menu") << "results";
+}
+
+void MainFormCommandsTest::copyReportPutsTheSavedTextOnTheClipboard() {
+  QFETCH(QString, how);
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  auto* copy = f.Find<QAction>("TBCopyReportItem");
+  QCOMPARE(copy->text(), QStringLiteral("Copy Report"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  // Nothing to copy before the first complete Calculate.
+  QTest::keyClick(f.Edit("FinalEdit"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+  Click(f, "CalcBtn");
+  const QString saved = QDir(f.Folder()).filePath(QStringLiteral("saved.txt"));
+  f.Seams().saveFile.answers = {saved};
+  Click(f, "SaveBtn");
+  if (how == QLatin1String("menu")) {
+    copy->trigger();
+  } else if (how == QLatin1String("keys")) {
+    QTest::keyClick(f.Edit("GearEdit1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  } else {
+    auto* results = f.Find<QPlainTextEdit>("Results");
+    const QPoint at(20, 20);
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, results->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(results->viewport(), &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->objectName(), QStringLiteral("ResultsMenu"));
+    QVERIFY(menu->actions().contains(copy));
+    copy->trigger();
+    menu->close();
+  }
+  const QString clipboard = QGuiApplication::clipboard()->text();
+  QCOMPARE(clipboard, WithLfLineEnds(ReadAll(saved)));
+  QVERIFY(clipboard.count(QLatin1Char('\n')) == f.Logic().ResultLineCount() + 15);
+}
+
+void MainFormCommandsTest::standardShortcutsRunTheCommands_data() {
+  QTest::addColumn<QByteArray>("item");
+  QTest::addColumn<QKeySequence>("keys");
+  QTest::newRow("Calculate, Ctrl+Return")
+      << QByteArray("TBCalcItem") << QKeySequence(Qt::CTRL | Qt::Key_Return);
+  QTest::newRow("Calculate, F9") << QByteArray("TBCalcItem") << QKeySequence(Qt::Key_F9);
+  QTest::newRow("Save, Ctrl+S") << QByteArray("TBSaveItem") << QKeySequence(Qt::CTRL | Qt::Key_S);
+  QTest::newRow("Print, Ctrl+P") << QByteArray("TBPrintItem") << QKeySequence(Qt::CTRL | Qt::Key_P);
+  QTest::newRow("Exit, Ctrl+Q") << QByteArray("TBExitItem") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+}
+
+void MainFormCommandsTest::standardShortcutsRunTheCommands() {
+  QFETCH(QByteArray, item);
+  QFETCH(QKeySequence, keys);
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  QVERIFY(f.Find<QAction>(item.constData())->shortcuts().contains(keys));
+  ratiokit::NumericEdit* final = f.Edit("FinalEdit");
+  ClickInto(final);
+  // Typed but not yet left: Calculate takes the field as it will be formatted.
+  QTest::keyClick(final, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClicks(final, QStringLiteral("4.1"));
+  const auto press = [&] { QTest::keySequence(QApplication::focusWidget(), keys); };
+  press();
+  if (item == "TBCalcItem") {
+    QCOMPARE(final->text(), QStringLiteral("4.100"));
+    QVERIFY(final->hasFocus());
+    DirectLogic direct({"-test1"});
+    direct.logic.EnterField(ratiokit::FieldId::FinalEdit, "4.1");
+    direct.logic.CalcBtnClick();
+    QCOMPARE(ratiokit::ResultsLines(f.Form()), direct.logic.ResultLines());
+  } else if (item == "TBExitItem") {
+    QVERIFY(!f.Form().isVisible());
+    QVERIFY(ReadAll(f.IniPath()).contains("Final=4.1"));
+  } else {
+    // Disabled until a Calculate completed, then the command's dialog is asked.
+    QCOMPARE(f.Seams().saveFile.asked.size() + f.Seams().print.asked, 0);
+    Click(f, "CalcBtn");
+    ClickInto(final);
+    press();
+    QCOMPARE(f.Seams().saveFile.asked.size() + f.Seams().print.asked, 1);
+    QCOMPARE(f.Seams().saveFile.asked.size(), item == "TBSaveItem" ? 1 : 0);
+  }
+}
+
+void MainFormCommandsTest::printPreviewShowsThePrintedPages() {
+  QTemporaryDir dir;
+  ratiokit::QueuedSeams queued;
+  InspectingModalRunner runner;
+  ratiokit::TMainForm form({queued.boxes, queued.saveFile, queued.print, runner, queued.openFile},
+                           dir.filePath(QStringLiteral("RatioKit.ini")));
+  form.FormCreate({"-test1"});
+  // A longer report than -test1's, so that it takes more than one page.
+  form.Logic().EnterField(ratiokit::FieldId::RevEdit, "12000");
+  form.Logic().CalcBtnClick();
+  auto* preview = form.findChild<QAction*>(QStringLiteral("TBPreviewItem"));
+  QVERIFY(preview->isEnabled());
+  QCOMPARE(preview->text(), QStringLiteral("Print Preview..."));
+  int pages = 0;
+  runner.inspect = [&pages](QDialog& dialog) {
+    QVERIFY(qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr);
+    auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+    QVERIFY(widget != nullptr);
+    widget->updatePreview();
+    pages = widget->pageCount();
+  };
+  preview->trigger();
+  QCOMPARE(runner.runs, 1);
+  QVERIFY(queued.boxes.shown.isEmpty());
+  // The same pages as the print itself.
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  queued.print.answers = {pdf};
+  form.PrnBtnClick();
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  QVERIFY(pages > 1);
+  if (pdfinfo.isEmpty()) QSKIP("pdfinfo is not installed");
+  QProcess info;
+  info.start(pdfinfo, {pdf});
+  QVERIFY(info.waitForFinished(30000));
+  const QString out = QString::fromUtf8(info.readAllStandardOutput());
+  QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+           qPrintable(out));
 }
 
 void MainFormCommandsTest::printWritesTheReportToThePrinter() {

@@ -189,21 +189,27 @@ void MainFormLayoutTest::menuBarHoldsTheCommands_data() {
   QTest::addColumn<QByteArray>("name");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<bool>("enabled");
-  QTest::newRow("TBFileMenu") << QByteArray("TBFileMenu") << "&File" << true;
-  QTest::newRow("TBCalcItem") << QByteArray("TBCalcItem") << "&Calculate" << true;
-  QTest::newRow("TBSaveItem") << QByteArray("TBSaveItem") << "&Save..." << false;
-  QTest::newRow("TBPrintItem") << QByteArray("TBPrintItem") << "&Print..." << false;
-  QTest::newRow("TBExitItem") << QByteArray("TBExitItem") << "E&xit" << true;
-  QTest::newRow("TBToolMenu") << QByteArray("TBToolMenu") << "&Tools" << true;
-  QTest::newRow("TBRatioItem") << QByteArray("TBRatioItem") << "&Ratios" << true;
-  QTest::newRow("TBHelpMenu") << QByteArray("TBHelpMenu") << "&Help" << true;
-  QTest::newRow("TBAboutItem") << QByteArray("TBAboutItem") << "&About..." << true;
+  QTest::addColumn<QString>("shortcut");
+  QTest::newRow("TBFileMenu") << QByteArray("TBFileMenu") << "&File" << true << "";
+  QTest::newRow("TBCalcItem") << QByteArray("TBCalcItem") << "&Calculate" << true << "Ctrl+Return";
+  QTest::newRow("TBSaveItem") << QByteArray("TBSaveItem") << "&Save..." << false << "Ctrl+S";
+  QTest::newRow("TBCopyReportItem")
+      << QByteArray("TBCopyReportItem") << "Copy Report" << false << "Ctrl+Shift+C";
+  QTest::newRow("TBPrintItem") << QByteArray("TBPrintItem") << "&Print..." << false << "Ctrl+P";
+  QTest::newRow("TBPreviewItem") << QByteArray("TBPreviewItem") << "Print Preview..." << false
+                                 << "";
+  QTest::newRow("TBExitItem") << QByteArray("TBExitItem") << "E&xit" << true << "Ctrl+Q";
+  QTest::newRow("TBToolMenu") << QByteArray("TBToolMenu") << "&Tools" << true << "";
+  QTest::newRow("TBRatioItem") << QByteArray("TBRatioItem") << "&Ratios" << true << "";
+  QTest::newRow("TBHelpMenu") << QByteArray("TBHelpMenu") << "&Help" << true << "";
+  QTest::newRow("TBAboutItem") << QByteArray("TBAboutItem") << "&About..." << true << "";
 }
 
 void MainFormLayoutTest::menuBarHoldsTheCommands() {
   QFETCH(QByteArray, name);
   QFETCH(QString, caption);
   QFETCH(bool, enabled);
+  QFETCH(QString, shortcut);
   // Even a settings file that fills every field leaves Save and Print disabled.
   FormFixture f({},
                 "[Main]\nMetric=1\n[Defaults]\nFinal=3.650\nRevMax=6500\nMaxPower=5500\n"
@@ -212,7 +218,8 @@ void MainFormLayoutTest::menuBarHoldsTheCommands() {
   QVERIFY(item != nullptr);
   QCOMPARE(item->text(), caption);
   QCOMPARE(item->isEnabled(), enabled);
-  QCOMPARE(item->shortcut(), QKeySequence());
+  // The menu shows the first shortcut beside the caption.
+  QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), shortcut);
   QStringList top;
   for (QAction* a : f.Form().menuBar()->actions()) top << a->objectName();
   QCOMPARE(top, QStringList({QStringLiteral("TBFileMenu"), QStringLiteral("TBToolMenu"),
