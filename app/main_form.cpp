@@ -25,6 +25,7 @@
 #include "app/gear_chart_window.h"
 #include "app/gear_set_menus.h"
 #include "app/numeric_edit.h"
+#include "app/widgets/fonts.h"
 #include "app/widgets/program_icon.h"
 #include "app/widgets/ratio_chart.h"
 #include "catalogue/apply_gear_set.h"
@@ -45,7 +46,7 @@ TMainForm::TMainForm(FormSeams seams, QString iniPath, QWidget* parent)
   setWindowTitle(QString::fromStdString(logic_.Caption()));
   setWindowIcon(RatioKitIcon());
   // Set before any control exists, so that every label is sized in this font.
-  setFont(WindowFont());
+  setFont(DialogFont(11));
 
   menuBar()->setFixedHeight(kMenuBarHeight);
   menu_ = BuildMainMenu(*menuBar());
@@ -190,7 +191,7 @@ void TMainForm::CopyReportClick() {
 void TMainForm::PrnBtnClick() {
   QPrinter printer;
   if (!seams_.print.Choose(this, printer)) return;
-  PrintReport(printer, logic_);
+  PrintReport(printer, logic_, PrintFont());
 }
 
 void TMainForm::PrintPreviewClick() {
@@ -198,7 +199,7 @@ void TMainForm::PrintPreviewClick() {
   QPrintPreviewDialog preview(&printer, this);
   preview.setObjectName(QStringLiteral("PrintPreview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* target) { PrintReport(*target, logic_); });
+          [this](QPrinter* target) { PrintReport(*target, logic_, PrintFont()); });
   seams_.modal.Run(preview);
 }
 

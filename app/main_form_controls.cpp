@@ -9,6 +9,7 @@
 
 #include "app/caption_frame.h"
 #include "app/numeric_edit.h"
+#include "app/widgets/fonts.h"
 #include "app/widgets/raised_label.h"
 #include "app/widgets/ratio_chart.h"
 #include "calc/main_form_logic.h"
@@ -62,14 +63,6 @@ void SetBold(QLabel& label) {
   f.setBold(true);
   label.setFont(f);
   label.adjustSize();
-}
-
-QFont ResultsFont() {
-  QFont f(QStringLiteral("Courier"));
-  f.setStyleHint(QFont::TypeWriter);
-  f.setFixedPitch(true);
-  f.setPixelSize(12);
-  return f;
 }
 
 void BuildTyreGroup(MainFormControls& c, QWidget& client, MainFormLogic& logic) {
@@ -141,21 +134,6 @@ std::array<NumericEdit*, 20> MainFormControls::Edits() const {
           cRatios[1],   cRatios[2],   cRatios[3],   cRatios[4],   cRatios[5]};
 }
 
-QFont WindowFont() {
-  // Linux has no MS Sans Serif; Liberation Sans has the Arial metrics the layout was drawn
-  // for, where the default sans-serif face would be too wide for several labels.
-  static const bool substituted = [] {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    return true;
-  }();
-  Q_UNUSED(substituted);
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPixelSize(11);
-  return f;
-}
-
 MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   MainFormControls c;
 
@@ -222,7 +200,7 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   c.results->setObjectName(QStringLiteral("Results"));
   c.results->setGeometry(InClient(kResults));
   c.results->setReadOnly(true);
-  c.results->setFont(ResultsFont());
+  c.results->setFont(FixedPitchFont(12));
   c.results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c.results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   c.results->setLineWrapMode(QPlainTextEdit::NoWrap);

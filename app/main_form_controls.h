@@ -5,7 +5,6 @@
 #include <QSize>
 #include <array>
 
-class QFont;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -57,8 +56,5 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic);
 
 // Places the controls that follow the window's size for a client area of `clientSize`.
 void ApplyResizeRules(const MainFormControls& controls, QSize clientSize);
-
-// "MS Sans Serif" 11 pixels, or the sans-serif face Qt matches for it.
-QFont WindowFont();
 
 }  // namespace ratiokit

@@ -10,12 +10,12 @@
 
 namespace ratiokit {
 
-void PrintReport(QPrinter& printer, const MainFormLogic& form) {
+void PrintReport(QPrinter& printer, const MainFormLogic& form, const QFont& font) {
   printer.setDocName(QString::fromLatin1(kPrintJobTitle));
   QPainter painter;
   if (!painter.begin(&printer)) throw UncheckedError("The printer could not start the print job");
   try {
-    PrinterSink sink(printer, painter);
+    PrinterSink sink(printer, painter, font);
     WriteReport(sink, form);
   } catch (...) {
     printer.abort();

@@ -1,6 +1,7 @@
 // The Print command's job: the saved report's lines as one print job.
 #pragma once
 
+class QFont;
 class QPrinter;
 
 namespace ratiokit {
@@ -9,9 +10,9 @@ class MainFormLogic;
 
 inline constexpr const char* kPrintJobTitle = "RatioKit Results";
 
-// Prints header and report on `printer` as a job titled "RatioKit Results". Throws
+// Prints header and report on `printer` in `font` as a job titled "RatioKit Results". Throws
 // UncheckedError when the job cannot be started or finished, so a failed job is never taken for
 // a printed one.
-void PrintReport(QPrinter& printer, const MainFormLogic& form);
+void PrintReport(QPrinter& printer, const MainFormLogic& form, const QFont& font);
 
 }  // namespace ratiokit

@@ -9,20 +9,9 @@
 
 namespace ratiokit {
 
-QFont ReportPrinterFont() {
-  // Linux rarely has Courier; Courier New's metric twin is next best, then any fixed pitch.
-  QFont font;
-  font.setFamilies({QStringLiteral("Courier"), QStringLiteral("Courier New"),
-                    QStringLiteral("Liberation Mono")});
-  font.setPointSizeF(10);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  return font;
-}
-
-PrinterSink::PrinterSink(QPrinter& printer, QPainter& painter)
+PrinterSink::PrinterSink(QPrinter& printer, QPainter& painter, const QFont& font)
     : printer_(printer), painter_(painter) {
-  painter_.setFont(ReportPrinterFont());
+  painter_.setFont(font);
   const QFontMetrics metrics = painter_.fontMetrics();
   lineHeight_ = std::max(1, metrics.lineSpacing());
   ascent_ = metrics.ascent();

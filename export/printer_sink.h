@@ -12,15 +12,13 @@ class QPrinter;
 
 namespace ratiokit {
 
-// "Courier" 10 pt, falling back to whatever fixed-pitch font the machine has.
-QFont ReportPrinterFont();
-
-// Draws each ended line on the printer through a painter that is already active on it. A line
+// Draws each ended line on the printer through a painter that is already active on it, in
+// `font` (the window hands in its fixed-pitch print font). A line
 // wider than the printable width continues on the next line; a full page starts a new one.
 // Throws UncheckedError when the printer refuses a new page.
 class PrinterSink : public TextSink {
  public:
-  PrinterSink(QPrinter& printer, QPainter& painter);
+  PrinterSink(QPrinter& printer, QPainter& painter, const QFont& font);
 
   void Append(std::string_view text) override;
   void EndLine() override;

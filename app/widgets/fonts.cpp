@@ -1,43 +1,94 @@
 #include "app/widgets/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QStringList>
 
 namespace ratiokit {
 
-QFont DialogFont(int pixel_size) {
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPixelSize(pixel_size);
-  // fontconfig substitutes any missing family silently, so ask what was really matched.
-  if (QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) != 0) {
-    f.setFamily(QStringLiteral("Arial"));
+namespace {
+
+// The first of `families` that is installed; when none is, the family the font matching
+// picks for the first one with `hint`. Asked once per list and remembered.
+QString Resolve(const QStringList& families, QFont::StyleHint hint, bool bold = false) {
+  static QHash<QString, QString> resolved;
+  const QString key = families.join(QLatin1Char(','));
+  const auto known = resolved.constFind(key);
+  if (known != resolved.constEnd()) return *known;
+  const QStringList installed = QFontDatabase::families();
+  QString family;
+  for (const QString& candidate : families) {
+    if (installed.contains(candidate, Qt::CaseInsensitive)) {
+      family = candidate;
+      break;
+    }
   }
+  if (family.isEmpty()) {
+    QFont wanted(families.constFirst());
+    wanted.setStyleHint(hint);
+    wanted.setBold(bold);
+    family = QFontInfo(wanted).family();
+  }
+  resolved.insert(key, family);
+  return family;
+}
+
+QFont Font(const QString& family, QFont::StyleHint hint, int pixel_size) {
+  QFont f(family);
+  f.setStyleHint(hint);
+  f.setPixelSize(pixel_size);
   return f;
+}
+
+QString FixedPitchFamily() {
+  return Resolve(
+      {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("Courier")},
+      QFont::TypeWriter);
+}
+
+}  // namespace
+
+QFont DialogFont(int pixel_size) {
+  return Font(Resolve({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("Arial")},
+                      QFont::SansSerif),
+              QFont::SansSerif, pixel_size);
 }
 
 QFont ArialFont(int pixel_size) {
-  QFont f(QStringLiteral("Arial"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPixelSize(pixel_size);
-  return f;
+  return Font(
+      Resolve({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, QFont::SansSerif),
+      QFont::SansSerif, pixel_size);
 }
 
 QFont TableFont(int pixel_size) {
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
-                 QStringLiteral("DejaVu Sans Mono")});
-  f.setStyleHint(QFont::TypeWriter);
+  QFont f = Font(Resolve({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
+                          QStringLiteral("DejaVu Sans Mono")},
+                         QFont::TypeWriter),
+                 QFont::TypeWriter, pixel_size);
   f.setFixedPitch(true);
-  f.setPixelSize(pixel_size);
   return f;
 }
 
 QFont TitleFont(int pixel_size) {
-  QFont f(QStringLiteral("Magneto"));
-  f.setStyleHint(QFont::Decorative);
+  QFont f = Font(Resolve({QStringLiteral("Magneto")}, QFont::Decorative, true), QFont::Decorative,
+                 pixel_size);
   f.setBold(true);
-  f.setPixelSize(pixel_size);
+  return f;
+}
+
+QFont FixedPitchFont(int pixel_size) {
+  QFont f = Font(FixedPitchFamily(), QFont::TypeWriter, pixel_size);
+  f.setFixedPitch(true);
+  return f;
+}
+
+QFont PrintFont() {
+  QFont f(FixedPitchFamily());
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPointSizeF(10);
   return f;
 }
 

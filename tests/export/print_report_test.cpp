@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/fonts.h"
 #include "calc/arithmetic_fault.h"
 #include "export/printer_sink.h"
 #include "export/report_writer.h"
@@ -76,10 +77,10 @@ class PrintReportTest : public ::testing::Test, public ReportForm {
   // Prints and reads each page back in columns of the font's own pitch, so every blank of the
   // fixed-pitch text comes back; the left margin's columns are checked blank and cut off.
   std::vector<std::vector<std::string>> PrintAndRead() {
-    PrintReport(*printer_, form);
+    PrintReport(*printer_, form, PrintFont());
     const double pitch =
-        QFontMetricsF(ReportPrinterFont(), printer_.get()).horizontalAdvance(QLatin1Char('0')) *
-        72.0 / printer_->resolution();
+        QFontMetricsF(PrintFont(), printer_.get()).horizontalAdvance(QLatin1Char('0')) * 72.0 /
+        printer_->resolution();
     const std::size_t margin = static_cast<std::size_t>(std::lround(kMarginPoints / pitch));
     const std::string text = Output(std::string(RATIOKIT_PDFTOTEXT) + " -layout -fixed " +
                                     std::to_string(pitch) + " '" + pdf_.string() + "' -");
@@ -178,7 +179,7 @@ TEST(PrintReportFailureTest, JobThatCannotStartThrows) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QStringLiteral("/nonexistent-ratiokit-folder/report.pdf"));
-  EXPECT_THROW(PrintReport(printer, input.form), UncheckedError);
+  EXPECT_THROW(PrintReport(printer, input.form, PrintFont()), UncheckedError);
 }
 
 // Created only when tests run, so listing them needs no display platform.
