@@ -1,11 +1,13 @@
 #include "app/main_form_controls.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "app/caption_frame.h"
 #include "app/numeric_edit.h"
@@ -20,6 +22,7 @@ namespace ratiokit {
 namespace {
 
 // Places in the window's client area, which begins above the menu bar.
+constexpr QRect kNotice{160, 29, 146, 13};
 constexpr QRect kChart{330, 29, 228, 221};
 constexpr QRect kResults{10, 259, 546, 163};
 constexpr QRect kUnitGroup{12, 425, 141, 41};
@@ -65,6 +68,32 @@ void SetBold(QLabel& label) {
   label.adjustSize();
 }
 
+// A bold "or" at `left` between two fields of a column, its letters centred in the gap
+// between them: drawn at its designed top, the fallback face put them on the lower
+// field's border. Beneath the fields and deaf to the mouse, so it never covers them.
+void AddOrLabel(QWidget& parent, int left, const QWidget& above, const QWidget& below) {
+  QLabel* label = AddLabel(parent, QStringLiteral("or"), {left, 0});
+  SetBold(*label);
+  const QFontMetrics fm(label->font());
+  // Relative to the baseline, which lies one ascent below the top of a one-line label.
+  const QRect letters = fm.tightBoundingRect(label->text());
+  const int gapTop = above.geometry().bottom() + 1;
+  const int gap = below.geometry().top() - gapTop;
+  const int lettersTop = gapTop + (gap - letters.height()) / 2;
+  label->move(left, lettersTop - letters.top() - fm.ascent());
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->lower();
+}
+
+// The copyright notice for its one-line place: "Copyright (C)" written as the sign, and a
+// configured text that is still too long cut with an ellipsis (the hint holds it whole).
+QString NoticeText(const QFontMetrics& fm, int width) {
+  QString text = QString::fromUtf8(kCopyright);
+  static const QRegularExpression kWord(QStringLiteral("^Copyright\\s*\\((C|c)\\)\\s*"));
+  text.replace(kWord, QStringLiteral("\u00A9 "));
+  return fm.elidedText(text, Qt::ElideRight, width);
+}
+
 void BuildTyreGroup(MainFormControls& c, QWidget& client, MainFormLogic& logic) {
   c.tyreGroup = new CaptionFrame(QStringLiteral(" Tyres "), &client);
   c.tyreGroup->setObjectName(QStringLiteral("TyreGroup"));
@@ -79,10 +108,10 @@ void BuildTyreGroup(MainFormControls& c, QWidget& client, MainFormLogic& logic) 
       ->setObjectName(QStringLiteral("Label10"));
   AddLabel(g, QStringLiteral("/"), {76, 16});
   AddLabel(g, QStringLiteral("x"), {112, 16});
-  SetBold(*AddLabel(g, QStringLiteral("or"), {111, 31}));
+  AddOrLabel(g, 111, *c.tsWidthEdit, *c.tDiamEdit);
   AddBuddyLabel(g, QStringLiteral("&Diameter:"), {40, 47}, c.tDiamEdit, 87)
       ->setObjectName(QStringLiteral("Label12"));
-  SetBold(*AddLabel(g, QStringLiteral("or"), {111, 60}));
+  AddOrLabel(g, 111, *c.tDiamEdit, *c.tCircEdit);
   AddBuddyLabel(g, QStringLiteral("Ci&rcumference:"), {14, 76}, c.tCircEdit, 87)
       ->setObjectName(QStringLiteral("Label13"));
 }
@@ -143,16 +172,15 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   c.titleLabel->setTextColor(QColor(128, 64, 64));
   c.titleLabel->setGeometry(InClient(17, 29, 135, 32));
 
-  c.copyrightLabel = new QLabel(QString::fromUtf8(kCopyright), &client);
+  c.copyrightLabel = new QLabel(&client);
   c.copyrightLabel->setObjectName(QStringLiteral("Label18"));
-  c.copyrightLabel->setWordWrap(true);
+  c.copyrightLabel->setText(NoticeText(c.copyrightLabel->fontMetrics(), kNotice.width()));
+  c.copyrightLabel->setToolTip(QString::fromUtf8(kCopyright));
   c.copyrightLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette navy = c.copyrightLabel->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   c.copyrightLabel->setPalette(navy);
-  // A notice longer than its one line wraps below it rather than running into the chart.
-  c.copyrightLabel->setGeometry(
-      InClient(160, 29, 146, std::max(13, c.copyrightLabel->heightForWidth(146))));
+  c.copyrightLabel->setGeometry(InClient(kNotice));
 
   c.finalEdit = AddEdit(client, logic, FieldId::FinalEdit, InClient(QRect({100, 79}, kEditSize)));
   c.revEdit = AddEdit(client, logic, FieldId::RevEdit, InClient(QRect({100, 104}, kEditSize)));

@@ -2,7 +2,9 @@
 // hints and the results view.
 #include <QAction>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
+#include "ratiokit_version.h"
 #include "tests/app/form_fixture.h"
 
 using ratiokit::FormFixture;
@@ -19,6 +23,15 @@ namespace {
 
 QRect InWindow(QWidget* w, QWidget* window) {
   return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+// What a label shows: rich text without its tags, a caption without its "&".
+QString PlainText(const QLabel& label) {
+  if (label.textFormat() == Qt::RichText ||
+      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text())))
+    return QTextDocumentFragment::fromHtml(label.text()).toPlainText();
+  QString text = label.text();
+  return label.buddy() != nullptr ? text.remove(QLatin1Char('&')) : text;
 }
 
 }  // namespace
@@ -41,6 +54,9 @@ class MainFormLayoutTest : public QObject {
   void hintsAreTheFieldsHints();
   void resultsViewIsAFixedPitchReadOnlyView();
   void labelsFitBeforeTheirFields();
+  void everyLabelsTextFitsItsPlace();
+  void noticeFitsItsPlaceOnOneLine();
+  void orLabelsDrawOnlyBetweenTheirFields();
 };
 
 void MainFormLayoutTest::windowStartsAtItsDesignedSize() {
@@ -282,6 +298,76 @@ void MainFormLayoutTest::labelsFitBeforeTheirFields() {
   // Every caption with a letter but the final drive's, "Ma&x. Power:" included.
   QCOMPARE(buddies, 11);
   QCOMPARE(f.Find<QLabel>("Label19")->buddy(), f.Edit("MaxEdit"));
+}
+
+void MainFormLayoutTest::everyLabelsTextFitsItsPlace() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  const QList<QLabel*> labels = f.Form().findChildren<QLabel*>();
+  QVERIFY(labels.size() >= 19);
+  for (QLabel* label : labels) {
+    const QString text = PlainText(*label);
+    const QFontMetrics fm(label->font());
+    const QRect room = label->contentsRect();
+    if (label->wordWrap()) {
+      QVERIFY2(label->heightForWidth(room.width()) <= label->height(), qPrintable(text));
+    } else {
+      QVERIFY2(fm.horizontalAdvance(text) <= room.width(), qPrintable(text));
+      QVERIFY2(fm.height() <= room.height() + 1, qPrintable(text));
+    }
+  }
+}
+
+void MainFormLayoutTest::noticeFitsItsPlaceOnOneLine() {
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  auto* notice = f.Find<QLabel>("Label18");
+  QCOMPARE(InWindow(notice, &f.Form()), QRect(160, 29, 146, 13));
+  QVERIFY(!notice->wordWrap());
+  QVERIFY(notice->fontMetrics().horizontalAdvance(notice->text()) <= 146);
+  // "Copyright (C)" is written as the sign; the whole text is the hint.
+  const QString copyright = QString::fromUtf8(ratiokit::kCopyright);
+  QCOMPARE(notice->toolTip(), copyright);
+  QString shown = notice->text();
+  QVERIFY2(shown.startsWith(QChar(0x00A9)), qPrintable(shown));
+  if (shown.endsWith(QChar(0x2026))) shown.chop(1);
+  QVERIFY2(copyright.endsWith(shown.mid(1)) || copyright.contains(shown.mid(1)), qPrintable(shown));
+  // Clear of the title on its left and of "Gear Ratios" below it.
+  QVERIFY(!InWindow(notice, &f.Form()).intersects(InWindow(f.Find<QWidget>("Label1"), &f.Form())));
+  QVERIFY(
+      !InWindow(notice, &f.Form()).intersects(InWindow(f.Find<QWidget>("RatioKitLbl"), &f.Form())));
+}
+
+void MainFormLayoutTest::orLabelsDrawOnlyBetweenTheirFields() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  auto* group = f.Find<QGroupBox>("TyreGroup");
+  QList<QLabel*> ors;
+  for (QLabel* label : group->findChildren<QLabel*>())
+    if (label->text() == QLatin1String("or")) ors << label;
+  QCOMPARE(ors.size(), 2);
+  // Pixels the two labels change, found by drawing the group with and without them.
+  const QImage with = group->grab().toImage();
+  for (QLabel* label : ors) label->hide();
+  const QImage without = group->grab().toImage();
+  for (QLabel* label : ors) label->show();
+  QCOMPARE(with.size(), without.size());
+  QWidget* const fields[3] = {f.Edit("TSDiamEdit"), f.Edit("TDiamEdit"), f.Edit("TCircEdit")};
+  int changed = 0;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      ++changed;
+      for (QWidget* field : fields)
+        QVERIFY2(!field->geometry().contains(x, y),
+                 qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      // Each change lies in one of the two gaps, between the rows of the fields.
+      const bool firstGap = y > fields[0]->geometry().bottom() && y < fields[1]->geometry().top();
+      const bool secondGap = y > fields[1]->geometry().bottom() && y < fields[2]->geometry().top();
+      QVERIFY2(firstGap || secondGap, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+  }
+  QVERIFY(changed > 20);
 }
 
 RATIOKIT_APP_TEST_MAIN(MainFormLayoutTest)
