@@ -54,10 +54,16 @@ QLabel* AddLabel(QWidget& parent, const QString& text, QPoint at, int right = -1
   return label;
 }
 
+// A label naming `buddy`, which takes the caption (without "&" and colon) as its accessible
+// name unless `name` says otherwise; a screen reader also finds the label through the buddy.
 QLabel* AddBuddyLabel(QWidget& parent, const QString& text, QPoint at, QWidget* buddy,
-                      int right = -1) {
+                      int right = -1, const QString& name = {}) {
   QLabel* label = AddLabel(parent, text, at, right);
   label->setBuddy(buddy);
+  QString caption = text;
+  caption.remove(QLatin1Char('&'));
+  if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+  buddy->setAccessibleName(name.isEmpty() ? caption : name);
   return label;
 }
 
@@ -104,8 +110,11 @@ void BuildTyreGroup(MainFormControls& c, QWidget& client, MainFormLogic& logic) 
   c.tsDiamEdit = AddEdit(g, logic, FieldId::TSDiamEdit, {120, 12, 25, 21});
   c.tDiamEdit = AddEdit(g, logic, FieldId::TDiamEdit, {89, 43, 56, 21});
   c.tCircEdit = AddEdit(g, logic, FieldId::TCircEdit, {89, 72, 56, 21});
-  AddBuddyLabel(g, QStringLiteral("&Size:"), {14, 16}, c.tsWidthEdit, 43)
+  AddBuddyLabel(g, QStringLiteral("&Size:"), {14, 16}, c.tsWidthEdit, 43,
+                QStringLiteral("Tyre width"))
       ->setObjectName(QStringLiteral("Label10"));
+  c.tsAspectEdit->setAccessibleName(QStringLiteral("Tyre aspect ratio"));
+  c.tsDiamEdit->setAccessibleName(QStringLiteral("Rim diameter"));
   AddLabel(g, QStringLiteral("/"), {76, 16});
   AddLabel(g, QStringLiteral("x"), {112, 16});
   AddOrLabel(g, 111, *c.tsWidthEdit, *c.tDiamEdit);
@@ -185,10 +194,12 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   c.finalEdit = AddEdit(client, logic, FieldId::FinalEdit, InClient(QRect({100, 79}, kEditSize)));
   c.revEdit = AddEdit(client, logic, FieldId::RevEdit, InClient(QRect({100, 104}, kEditSize)));
   c.maxEdit = AddEdit(client, logic, FieldId::MaxEdit, InClient(QRect({100, 129}, kEditSize)));
-  // Alt+F belongs to the File menu, so the caption only shows its letter.
-  QLabel* label8 = AddLabel(client, QStringLiteral("<u>F</u>inal Gear Ratio:"),
-                            InClient(15, 84, 0, 0).topLeft(), 97);
-  label8->setObjectName(QStringLiteral("Label8"));
+  // Alt+F belongs to the File menu, so the caption only shows its letter: without an "&" the
+  // buddy takes no shortcut.
+  AddBuddyLabel(client, QStringLiteral("<u>F</u>inal Gear Ratio:"),
+                InClient(15, 84, 0, 0).topLeft(), c.finalEdit, 97,
+                QStringLiteral("Final Gear Ratio"))
+      ->setObjectName(QStringLiteral("Label8"));
   AddBuddyLabel(client, QStringLiteral("RPM &Limit:"), InClient(43, 108, 0, 0).topLeft(), c.revEdit,
                 97)
       ->setObjectName(QStringLiteral("Label9"));
@@ -205,17 +216,19 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   label11->setWordWrap(true);
   label11->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label11->setGeometry(InClient(263, 49, 54, 26));
-  static const char* const kGearCaptions[6] = {
-      "&1st:", "&2nd:", "&3rd:", "&4th:", "&5th:", "&6th:"};
+  static const char* const kOrdinals[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
   for (int i = 0; i < 6; ++i) {
     const auto n = static_cast<std::size_t>(i);
     c.gearEdits[n] =
         AddEdit(client, logic, GearEditId(i + 1), InClient(QRect({197, kGearTops[n]}, kEditSize)));
     c.cRatios[n] =
         AddEdit(client, logic, CRatioId(i + 1), InClient(QRect({262, kGearTops[n]}, kEditSize)));
-    AddBuddyLabel(client, QString::fromLatin1(kGearCaptions[i]),
-                  InClient(170, kGearTops[n] + 4, 0, 0).topLeft(), c.gearEdits[n], 195)
+    const QString ordinal = QString::fromLatin1(kOrdinals[i]);
+    AddBuddyLabel(client, QLatin1Char('&') + ordinal + QLatin1Char(':'),
+                  InClient(170, kGearTops[n] + 4, 0, 0).topLeft(), c.gearEdits[n], 195,
+                  ordinal + QStringLiteral(" gear"))
         ->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+    c.cRatios[n]->setAccessibleName(ordinal + QStringLiteral(" overall ratio"));
   }
 
   c.chart = new RatioChart(&client);
@@ -235,6 +248,10 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   c.results->setFocusPolicy(Qt::ClickFocus);
   c.results->setTabChangesFocus(true);
   c.results->setUndoRedoEnabled(false);
+  c.results->setAccessibleName(QStringLiteral("Results"));
+  c.results->setAccessibleDescription(
+      QStringLiteral("The report of the last Calculate: road speeds in each gear, engine RPM at "
+                     "road speeds and the RPM drop at each change up"));
 
   BuildUnitGroup(c, client);
 

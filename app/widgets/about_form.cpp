@@ -123,6 +123,10 @@ TAboutForm::TAboutForm(QWidget* parent)
   ok_btn_->setGeometry(120, 270, 75, 25);
   ok_btn_->setDefault(true);
   connect(ok_btn_, &QPushButton::clicked, this, &TAboutForm::OKBtnClick);
+  // OK first, then the links in reading order, so that the keyboard reaches every link.
+  QWidget::setTabOrder(ok_btn_, url_my_);
+  QWidget::setTabOrder(url_my_, url_email_);
+  QWidget::setTabOrder(url_email_, url_credit_);
 
   flag_ani_ = new FlagAnimation(this);
   flag_ani_->setObjectName(QStringLiteral("FlagAni"));

@@ -1,4 +1,5 @@
-// A label that opens its target in the desktop's mail client or browser when clicked.
+// A label that opens its target in the desktop's mail client or browser when clicked, or
+// when it has the focus (Tab reaches it) and Enter or Space is pressed.
 #pragma once
 
 #include <QLabel>
@@ -20,10 +21,14 @@ class LinkLabel : public QLabel {
   // The opener defaults to QDesktopServices::openUrl; tests hand in their own.
   void setOpener(Opener opener) { opener_ = std::move(opener); }
   bool isPressed() const { return pressed_; }
+  // Opens the target, or the caption when there is none.
+  void open();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void SetTextColor(const QColor& color);

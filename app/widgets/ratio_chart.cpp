@@ -4,16 +4,19 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 #include "app/widgets/fonts.h"
+#include "calc/number_text.h"
 #include "chart/bar_palette.h"
 
 namespace ratiokit {
 
 namespace {
 
+constexpr const char* kTitle = "Graphical Comparison of Ratios";
 const QColor kBackWall(0xFF, 0xFF, 0xAA);
 const QColor kSideWalls(0xFF, 0xFF, 0x80);
 const QColor kPanelBottom(0x00, 0x00, 0x80);
@@ -48,16 +51,35 @@ RatioChart::RatioChart(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(ArialFont(11));
+  setAccessibleName(QString::fromLatin1(kTitle));
+  Describe();
 }
 
 void RatioChart::Clear() {
   bars_.clear();
+  Describe();
   update();
 }
 
 void RatioChart::Add(double value, const QString& label) {
   bars_.push_back({value, label});
+  Describe();
   update();
+}
+
+void RatioChart::Describe() {
+  // What a screen reader says for the picture: the bars in words, the values as the
+  // fields show them.
+  if (bars_.empty()) {
+    setAccessibleDescription(
+        QStringLiteral("Bar chart of the gear ratios; no bars until Calculate"));
+    return;
+  }
+  QStringList bars;
+  for (const Bar& bar : bars_)
+    bars << bar.label + QLatin1Char(' ') + QString::fromStdString(FormatFixed(bar.value, 3));
+  setAccessibleDescription(QStringLiteral("Bar chart of the gear ratios: ") +
+                           bars.join(QStringLiteral(", ")));
 }
 
 QColor RatioChart::PaletteColor(int position) {
@@ -153,7 +175,7 @@ void RatioChart::DrawPanel(QPainter& p) const {
   p.setPen(Qt::black);
   const QFontMetrics fm(font());
   p.drawText(QRect(kFrameWidth, kFrameWidth + 3, r.width() - 2 * kFrameWidth, fm.height()),
-             Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Graphical Comparison of Ratios"));
+             Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(kTitle));
 }
 
 void RatioChart::DrawWalls(QPainter& p, const Layout& l) const {

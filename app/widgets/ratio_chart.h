@@ -54,6 +54,7 @@ class RatioChart : public QWidget {
     double ValueY(double v) const;
   };
 
+  void Describe();
   Layout ComputeLayout() const;
   void DrawPanel(QPainter& p) const;
   void DrawWalls(QPainter& p, const Layout& l) const;

@@ -196,8 +196,8 @@ void MainFormLayoutTest::altFOpensTheFileMenu() {
   QTRY_VERIFY(file->isVisible());
   QTest::keyClick(file, Qt::Key_Escape);
   QTRY_VERIFY(!file->isVisible());
-  // The final-drive label shows its letter, but Alt+F belongs to the menu.
-  QVERIFY(f.Find<QLabel>("Label8")->buddy() == nullptr);
+  // The final-drive label shows its letter and names its field, but Alt+F belongs to the menu.
+  QCOMPARE(f.Find<QLabel>("Label8")->buddy(), f.Edit("FinalEdit"));
   QVERIFY(f.Form().isVisible());
 }
 
@@ -295,8 +295,8 @@ void MainFormLayoutTest::labelsFitBeforeTheirFields() {
     ++buddies;
     QVERIFY2(place.right() < InWindow(label->buddy(), window).left(), qPrintable(label->text()));
   }
-  // Every caption with a letter but the final drive's, "Ma&x. Power:" included.
-  QCOMPARE(buddies, 11);
+  // Every caption with a letter, "Ma&x. Power:" included, and the final drive's.
+  QCOMPARE(buddies, 12);
   QCOMPARE(f.Find<QLabel>("Label19")->buddy(), f.Edit("MaxEdit"));
 }
 

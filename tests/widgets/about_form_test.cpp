@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -171,20 +172,71 @@ class AboutFormTest : public QObject {
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
   }
 
-  void OkIsTheOnlyTabStopAndHasTheFocus() {
+  void TabReachesOkAndTheThreeLinks() {
     TAboutForm form;
-    QList<QWidget*> tab_stops;
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-      if (w->isWindow()) continue;
-      if (w->focusPolicy() & Qt::TabFocus) tab_stops << w;
-    }
-    QCOMPARE(tab_stops.size(), 1);
-    QCOMPARE(tab_stops.first(), form.OKBtn());
-
     ShowAndActivate(form);
     QCOMPARE(QApplication::focusWidget(), form.OKBtn());
-    QTest::keyClick(&form, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.OKBtn());
+    QList<QWidget*> visited;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget();
+    }
+    QCOMPARE(visited,
+             QList<QWidget*>({form.URLMy(), form.URLEmail(), form.URLCredit(), form.OKBtn()}));
+    // A click opens a link without moving the focus to it.
+    for (LinkLabel* link : {form.URLMy(), form.URLEmail(), form.URLCredit()})
+      QVERIFY(!(link->focusPolicy() & Qt::ClickFocus));
+  }
+
+  void EnterAndSpaceOpenTheFocusedLink_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("url");
+    const QString home = QString::fromUtf8(kHomeUrl);
+    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(kMailAddress);
+    QTest::newRow("enter on the web link") << int(Qt::Key_Return) << 1 << home;
+    QTest::newRow("keypad enter on the mail link") << int(Qt::Key_Enter) << 2 << mail;
+    QTest::newRow("space on the credit link")
+        << int(Qt::Key_Space) << 3 << QString::fromUtf8(kCreditUrl);
+  }
+
+  void EnterAndSpaceOpenTheFocusedLink() {
+    QFETCH(int, key);
+    QFETCH(int, tabs);
+    QFETCH(QString, url);
+    TAboutForm form;
+    QList<QUrl> opened;
+    form.SetLinkOpener([&opened](const QUrl& u) { opened << u; });
+    ShowAndActivate(form);
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(opened, QList<QUrl>({QUrl(url)}));
+    // The key opened the link and did not press OK.
+    QVERIFY(form.isVisible());
+  }
+
+  void LinksAreLinksToAssistiveTechnology() {
+    TAboutForm form;
+    QList<QUrl> opened;
+    form.SetLinkOpener([&opened](const QUrl& u) { opened << u; });
+    ShowAndActivate(form);
+    QStringList links;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(root != nullptr);
+    for (int i = 0; i < root->childCount(); ++i) {
+      QAccessibleInterface* child = root->child(i);
+      if (child->role() != QAccessible::Link) continue;
+      links << child->text(QAccessible::Name);
+      QVERIFY(child->state().focusable);
+      QVERIFY(!child->text(QAccessible::Description).isEmpty());
+      QCOMPARE(child->actionInterface()->actionNames(),
+               QStringList({QAccessibleActionInterface::pressAction()}));
+      child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(links, QStringList(
+                        {form.URLMy()->text(), form.URLEmail()->text(), form.URLCredit()->text()}));
+    QCOMPARE(opened.size(), 3);
   }
 
   void EscapeDoesNothingOkCloses() {

@@ -1,0 +1,133 @@
+// The main window as assistive technology finds it: the accessibility tree of the real form,
+// walked from the window down, names every input after its label and describes the chart
+// and the results.
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+#include <functional>
+
+#include "tests/app/form_fixture.h"
+
+using ratiokit::FormFixture;
+
+namespace {
+
+// Every interface below `root`, depth first.
+QList<QAccessibleInterface*> Walk(QAccessibleInterface* root) {
+  QList<QAccessibleInterface*> all;
+  const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+    all << node;
+    for (int i = 0; i < node->childCount(); ++i)
+      if (QAccessibleInterface* child = node->child(i)) visit(child);
+  };
+  visit(root);
+  return all;
+}
+
+QAccessibleInterface* ByObjectName(const QList<QAccessibleInterface*>& tree, const QString& name) {
+  for (QAccessibleInterface* node : tree)
+    if (node->object() != nullptr && node->object()->objectName() == name) return node;
+  return nullptr;
+}
+
+}  // namespace
+
+class MainFormAccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyInputIsNamedAfterItsLabel_data();
+  void everyInputIsNamedAfterItsLabel();
+  void chartAndResultsHaveNamesAndDescriptions();
+};
+
+void MainFormAccessibilityTest::everyInputIsNamedAfterItsLabel_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("name");
+  // The label that names it, where the field has one of its own.
+  QTest::addColumn<QString>("label");
+  QTest::newRow("FinalEdit") << "FinalEdit"
+                             << "Final Gear Ratio"
+                             << "Label8";
+  QTest::newRow("RevEdit") << "RevEdit"
+                           << "RPM Limit"
+                           << "Label9";
+  QTest::newRow("MaxEdit") << "MaxEdit"
+                           << "Max. Power"
+                           << "Label19";
+  QTest::newRow("TSWidthEdit") << "TSWidthEdit"
+                               << "Tyre width"
+                               << "Label10";
+  QTest::newRow("TSAspectEdit") << "TSAspectEdit"
+                                << "Tyre aspect ratio"
+                                << "";
+  QTest::newRow("TSDiamEdit") << "TSDiamEdit"
+                              << "Rim diameter"
+                              << "";
+  QTest::newRow("TDiamEdit") << "TDiamEdit"
+                             << "Diameter"
+                             << "Label12";
+  QTest::newRow("TCircEdit") << "TCircEdit"
+                             << "Circumference"
+                             << "Label13";
+  const char* const ordinals[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+  for (int n = 1; n <= 6; ++n) {
+    const QString ordinal = QString::fromLatin1(ordinals[n - 1]);
+    const QString gear = QStringLiteral("GearEdit%1").arg(n);
+    const QString ratio = QStringLiteral("CRatio%1").arg(n);
+    QTest::newRow(qPrintable(gear))
+        << gear << ordinal + QStringLiteral(" gear") << QStringLiteral("Label%1").arg(n + 1);
+    QTest::newRow(qPrintable(ratio))
+        << ratio << ordinal + QStringLiteral(" overall ratio") << QString();
+  }
+}
+
+void MainFormAccessibilityTest::everyInputIsNamedAfterItsLabel() {
+  QFETCH(QString, field);
+  QFETCH(QString, name);
+  QFETCH(QString, label);
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  const QList<QAccessibleInterface*> tree = Walk(QAccessible::queryAccessibleInterface(&f.Form()));
+  QAccessibleInterface* node = ByObjectName(tree, field);
+  QVERIFY2(node != nullptr, "not in the accessibility tree");
+  QCOMPARE(node->role(), QAccessible::EditableText);
+  QCOMPARE(node->text(QAccessible::Name), name);
+  // The hint is the description, and the value is the text shown.
+  QCOMPARE(node->text(QAccessible::Description), f.Edit(field.toLatin1().constData())->toolTip());
+  QCOMPARE(node->text(QAccessible::Value), f.Edit(field.toLatin1().constData())->text());
+  QCOMPARE(node->state().readOnly, field.startsWith(QLatin1String("CRatio")));
+  // No two controls share the name.
+  int named = 0;
+  for (QAccessibleInterface* other : tree) named += other->text(QAccessible::Name) == name;
+  QCOMPARE(named, 1);
+  if (label.isEmpty()) return;
+  QStringList labelledBy;
+  for (const auto& relation : node->relations(QAccessible::Label))
+    labelledBy << relation.first->object()->objectName();
+  // Inside the tyre group the group's caption labels it too.
+  QVERIFY2(labelledBy.contains(label), qPrintable(labelledBy.join(QLatin1Char(','))));
+}
+
+void MainFormAccessibilityTest::chartAndResultsHaveNamesAndDescriptions() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  const QList<QAccessibleInterface*> before =
+      Walk(QAccessible::queryAccessibleInterface(&f.Form()));
+  QAccessibleInterface* chart = ByObjectName(before, QStringLiteral("Chart1"));
+  QAccessibleInterface* results = ByObjectName(before, QStringLiteral("Results"));
+  QVERIFY(chart != nullptr && results != nullptr);
+  QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Graphical Comparison of Ratios"));
+  QCOMPARE(results->text(QAccessible::Name), QStringLiteral("Results"));
+  QVERIFY(!results->text(QAccessible::Description).isEmpty());
+  QVERIFY(chart->text(QAccessible::Description).contains(QStringLiteral("no bars")));
+  QTest::mouseClick(f.Find<QWidget>("CalcBtn"), Qt::LeftButton);
+  // The description says what the bars show, the ratios as the fields write them.
+  QCOMPARE(chart->text(QAccessible::Description),
+           QStringLiteral("Bar chart of the gear ratios: 1st 3.462, 2nd 1.950, 3rd 1.393, "
+                          "4th 1.061, 5th 0.878"));
+  QVERIFY(results->text(QAccessible::Value).startsWith(QStringLiteral("Gear")));
+}
+
+RATIOKIT_APP_TEST_MAIN(MainFormAccessibilityTest)
+#include "main_form_accessibility_test.moc"
