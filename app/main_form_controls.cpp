@@ -14,6 +14,7 @@
 #include "app/widgets/fonts.h"
 #include "app/widgets/raised_label.h"
 #include "app/widgets/ratio_chart.h"
+#include "app/widgets/text_colours.h"
 #include "calc/main_form_logic.h"
 #include "ratiokit_version.h"
 
@@ -186,9 +187,7 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   c.copyrightLabel->setText(NoticeText(c.copyrightLabel->fontMetrics(), kNotice.width()));
   c.copyrightLabel->setToolTip(QString::fromUtf8(kCopyright));
   c.copyrightLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette navy = c.copyrightLabel->palette();
-  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  c.copyrightLabel->setPalette(navy);
+  KeepTextColour(*c.copyrightLabel, QColor(0, 0, 128));
   c.copyrightLabel->setGeometry(InClient(kNotice));
 
   c.finalEdit = AddEdit(client, logic, FieldId::FinalEdit, InClient(QRect({100, 79}, kEditSize)));

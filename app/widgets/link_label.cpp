@@ -1,5 +1,7 @@
 #include "app/widgets/link_label.h"
 
+#include "app/widgets/text_colours.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
@@ -98,10 +100,6 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
 }
 
-void LinkLabel::SetTextColor(const QColor& color) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, color);
-  setPalette(pal);
-}
+void LinkLabel::SetTextColor(const QColor& color) { KeepTextColour(*this, color); }
 
 }  // namespace ratiokit

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/widgets/fonts.h"
+#include "app/widgets/text_colours.h"
 
 namespace ratiokit {
 
@@ -35,6 +36,11 @@ void RaisedLabel::setTextColor(const QColor& color) {
   update();
 }
 
+QColor RaisedLabel::shownTextColor() const {
+  // The background is transparent: behind the caption is the window's colour.
+  return TextColourOn(text_color_, palette().color(QPalette::Window));
+}
+
 QSize RaisedLabel::sizeHint() const {
   const QFontMetrics fm(font());
   // One pixel of emboss on each side.
@@ -50,7 +56,8 @@ void RaisedLabel::paintEvent(QPaintEvent*) {
   p.drawText(area.translated(1, 1), flags, text_);
   p.setPen(palette().color(QPalette::Light));
   p.drawText(area.translated(-1, -1), flags, text_);
-  p.setPen(isEnabled() ? text_color_ : palette().color(QPalette::Disabled, QPalette::WindowText));
+  p.setPen(isEnabled() ? shownTextColor()
+                       : palette().color(QPalette::Disabled, QPalette::WindowText));
   p.drawText(area, flags, text_);
 }
 

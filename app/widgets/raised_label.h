@@ -18,6 +18,9 @@ class RaisedLabel : public QWidget {
   int pixelSize() const;
   void setPixelSize(int pixels);
   void setTextColor(const QColor& color);
+  // The colour the caption is drawn in: textColor() on a light window, its light counterpart
+  // on a dark one.
+  QColor shownTextColor() const;
 
   QSize sizeHint() const override;
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/widgets/fonts.h"
+#include "app/widgets/text_colours.h"
 #include "calc/number_text.h"
 #include "chart/bar_palette.h"
 
@@ -155,7 +156,7 @@ void RatioChart::paintEvent(QPaintEvent*) {
 void RatioChart::DrawPanel(QPainter& p) const {
   const QRect r = rect();
   QLinearGradient gradient(0, r.top(), 0, r.bottom());
-  gradient.setColorAt(0, Qt::white);
+  gradient.setColorAt(0, PanelTop());
   gradient.setColorAt(1, kPanelBottom);
   p.fillRect(r, gradient);
 
@@ -172,10 +173,39 @@ void RatioChart::DrawPanel(QPainter& p) const {
   bevel(r, shadow, light);                         // outer, lowered
   bevel(r.adjusted(1, 1, -1, -1), light, shadow);  // inner, raised
 
-  p.setPen(Qt::black);
-  const QFontMetrics fm(font());
-  p.drawText(QRect(kFrameWidth, kFrameWidth + 3, r.width() - 2 * kFrameWidth, fm.height()),
-             Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(kTitle));
+  p.setPen(TitleColor());
+  p.drawText(TitleRect(), Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(kTitle));
+}
+
+QColor RatioChart::PanelTop() const {
+  // On a dark window a white top would glare, and the light title would vanish on it.
+  const QColor window = palette().color(QPalette::Window);
+  return IsDark(window) ? window : QColor(Qt::white);
+}
+
+QColor RatioChart::PanelColorAt(double y) const {
+  const double t = height() > 1 ? std::clamp(y / (height() - 1), 0.0, 1.0) : 0.0;
+  const QColor top = PanelTop();
+  const auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+  return QColor(mix(top.red(), kPanelBottom.red()), mix(top.green(), kPanelBottom.green()),
+                mix(top.blue(), kPanelBottom.blue()));
+}
+
+QColor RatioChart::TitleColor() const { return TextColourOn(Qt::black, PanelTop()); }
+
+QRect RatioChart::TitleRect() const {
+  return QRect(kFrameWidth, kFrameWidth + 3, width() - 2 * kFrameWidth,
+               QFontMetrics(font()).height());
+}
+
+void RatioChart::DrawAxisLabel(QPainter& p, const QRectF& box, int flags, const QString& text) {
+  // White on the gradient's light top is hard to read: a one-pixel dark outline keeps the
+  // colour and gives every label an edge of its own.
+  p.setPen(kAxisLabelOutline);
+  for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+    p.drawText(box.translated(offset), flags, text);
+  p.setPen(kAxisLabelColor);
+  p.drawText(box, flags, text);
 }
 
 void RatioChart::DrawWalls(QPainter& p, const Layout& l) const {
@@ -236,15 +266,13 @@ void RatioChart::DrawAxes(QPainter& p, const Layout& l) const {
     const double y = l.ValueY(v);
     p.setPen(Qt::black);
     p.drawLine(QPointF(f.left() - kTickLength, y), QPointF(f.left(), y));
-    p.setPen(Qt::white);
     const QRectF box(0, y - fm.height() / 2, f.left() - kTickLength - 1, fm.height());
-    p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, AxisLabel(v, l.scale));
+    DrawAxisLabel(p, box, Qt::AlignRight | Qt::AlignVCenter, AxisLabel(v, l.scale));
   }
-  p.setPen(Qt::white);
   for (int i = 0; i < BarCount(); ++i) {
     const double centre = f.left() + (i + 0.5) * l.slot;
     const QRectF box(centre - l.slot / 2 - 10, f.bottom() + kTickLength, l.slot + 20, fm.height());
-    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, bars_.at(i).label);
+    DrawAxisLabel(p, box, Qt::AlignHCenter | Qt::AlignTop, bars_.at(i).label);
   }
 }
 

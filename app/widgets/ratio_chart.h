@@ -35,6 +35,16 @@ class RatioChart : public QWidget {
   // The chart palette entry for a bar position; the gear chart colours its gears alike.
   static QColor PaletteColor(int position);
 
+  // The axis labels keep their white on any palette; the outline sets them off.
+  static constexpr QColor kAxisLabelColor{255, 255, 255};
+  static constexpr QColor kAxisLabelOutline{0, 0, 64};
+  // The panel's gradient runs from PanelTop() (white, or the window's colour when that is
+  // dark) down to navy; the title is black on white and light on a dark top.
+  QColor PanelTop() const;
+  QColor PanelColorAt(double y) const;
+  QColor TitleColor() const;
+  QRect TitleRect() const;
+
   QSize sizeHint() const override { return {228, 221}; }
 
  protected:
@@ -60,6 +70,7 @@ class RatioChart : public QWidget {
   void DrawWalls(QPainter& p, const Layout& l) const;
   void DrawAxes(QPainter& p, const Layout& l) const;
   void DrawBar(QPainter& p, const Layout& l, int index) const;
+  static void DrawAxisLabel(QPainter& p, const QRectF& box, int flags, const QString& text);
 
   QVector<Bar> bars_;
 };

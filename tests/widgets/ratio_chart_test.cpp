@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/ratio_chart.h"
+#include "app/widgets/text_colours.h"
 
 namespace ratiokit {
 
@@ -152,6 +153,33 @@ class RatioChartTest : public QObject {
     // White at the top of the panel shading to navy at the bottom, inside the bevel.
     QVERIFY(Distance(at(3, 3), Qt::white) < 10);
     QVERIFY(Distance(at(3, chart.height() - 4), QColor(0, 0, 0x80)) < 10);
+  }
+
+  void AxisLabelsAreWhiteWithADarkOutline() {
+    RatioChart chart;
+    chart.resize(228, 221);
+    const QList<double> ratios = {3.5, 2.1, 1.4};
+    for (int i = 0; i < ratios.size(); ++i) chart.Add(ratios[i], QString::number(i + 1));
+    const QImage image = Render(chart);
+    // The top label of the value axis stands on the gradient's light top, where plain white
+    // would barely show: beside the white there must be an edge darker than the background.
+    const QRectF f = chart.FrontPlane();
+    const QRect area(3, static_cast<int>(f.top()) - 7, static_cast<int>(f.left()) - 10, 14);
+    int lighter = 0;
+    int darker = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      const QColor background = chart.PanelColorAt(y);
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (RelativeLuminance(pixel) > RelativeLuminance(background) + 0.05) ++lighter;
+        if (ContrastRatio(pixel, background) >= 3 &&
+            RelativeLuminance(pixel) < RelativeLuminance(background))
+          ++darker;
+      }
+    }
+    QVERIFY2(lighter > 5, qPrintable(QString::number(lighter)));
+    QVERIFY2(darker > 10, qPrintable(QString::number(darker)));
+    QCOMPARE(RatioChart::kAxisLabelColor, QColor(Qt::white));
   }
 
   void TakesNoFocusAndPassesClicksOn() {
