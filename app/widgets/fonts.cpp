@@ -72,7 +72,10 @@ QFont TableFont(int pixel_size) {
 }
 
 QFont TitleFont(int pixel_size) {
-  QFont f = Font(Resolve({QStringLiteral("Magneto")}, QFont::Decorative, true), QFont::Decorative,
+  // Where Magneto is missing, fontconfig's match for it on Debian is DejaVu Sans, which the
+  // scripts install; naming it spares a search for the missing family at every start.
+  QFont f = Font(Resolve({QStringLiteral("Magneto"), QStringLiteral("DejaVu Sans")},
+                         QFont::Decorative, true), QFont::Decorative,
                  pixel_size);
   f.setBold(true);
   return f;

@@ -15,7 +15,8 @@ QFont ArialFont(int pixel_size);
 // A fixed-pitch face for tables beside the report's (the comparison table, on screen and
 // in print): Liberation Mono where Debian's fonts are installed, else any fixed pitch.
 QFont TableFont(int pixel_size);
-// "Magneto" bold, falling back to the face the font matching picks for a decorative bold.
+// "Magneto" bold; where it is missing DejaVu Sans bold (what the font matching picks for it
+// on Debian), else the face the matching picks for a decorative bold.
 QFont TitleFont(int pixel_size);
 // The fixed pitch of the results view: Liberation Mono (the scripts install it; crisp at
 // these sizes, and Courier New's metric twin) before Courier New or Courier, then any
