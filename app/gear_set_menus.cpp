@@ -8,6 +8,9 @@ namespace ratiokit {
 
 namespace {
 
+void FillWhenShown(QMenu& menu, const GearSetMenuNode& node, GearSetMenuKind kind,
+                   const std::function<void(const GearSet&)>& pick);
+
 void AddChildren(QMenu& menu, const GearSetMenuNode& node, GearSetMenuKind kind,
                  const std::function<void(const GearSet&)>& pick) {
   const bool bar = kind == GearSetMenuKind::MenuBar;
@@ -18,7 +21,7 @@ void AddChildren(QMenu& menu, const GearSetMenuNode& node, GearSetMenuKind kind,
       QMenu* submenu = menu.addMenu(caption);
       submenu->setObjectName(name);
       submenu->menuAction()->setObjectName(name);
-      AddChildren(*submenu, child, kind, pick);
+      FillWhenShown(*submenu, child, kind, pick);
       continue;
     }
     QAction* leaf = menu.addAction(caption);
@@ -28,11 +31,20 @@ void AddChildren(QMenu& menu, const GearSetMenuNode& node, GearSetMenuKind kind,
   }
 }
 
+// The items of a level are made when its menu first opens: most runs open few of the
+// 2 x 101 items, and making them all would cost every start its share.
+void FillWhenShown(QMenu& menu, const GearSetMenuNode& node, GearSetMenuKind kind,
+                   const std::function<void(const GearSet&)>& pick) {
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, &node, kind, pick] {
+    if (menu.isEmpty()) AddChildren(menu, node, kind, pick);
+  });
+}
+
 }  // namespace
 
 void FillGearSetMenu(QMenu& menu, GearSetMenuKind kind,
                      const std::function<void(const GearSet&)>& pick) {
-  AddChildren(menu, GearSetMenuTree(), kind, pick);
+  FillWhenShown(menu, GearSetMenuTree(), kind, pick);
 }
 
 }  // namespace ratiokit

@@ -12,7 +12,8 @@ namespace ratiokit {
 
 enum class GearSetMenuKind { MenuBar, PopUp };
 
-// Adds the tree below `menu`; a leaf of either kind calls `pick` with its entry.
+// Adds the tree below `menu`, each level when its menu is first about to show; a leaf of
+// either kind calls `pick` with its entry.
 void FillGearSetMenu(QMenu& menu, GearSetMenuKind kind,
                      const std::function<void(const GearSet&)>& pick);
 

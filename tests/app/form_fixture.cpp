@@ -1,6 +1,8 @@
 #include "tests/app/form_fixture.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -31,6 +33,17 @@ bool FormFixture::ShowActive() {
 
 void ClickInto(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() / 2, 5));
+}
+
+void OpenEveryLevel(QMenu& menu) {
+  emit menu.aboutToShow();
+  for (QAction* item : menu.actions())
+    if (item->menu() != nullptr) OpenEveryLevel(*item->menu());
+}
+
+void OpenGearSetMenus(TMainForm& form) {
+  OpenEveryLevel(*form.Menu().ratioItem);
+  OpenEveryLevel(*form.GearSetPopUp());
 }
 
 std::vector<std::string> ResultsLines(TMainForm& form) {

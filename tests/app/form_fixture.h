@@ -44,6 +44,11 @@ class FormFixture {
 
 // Moves the focus into `edit` by a click, as a user would.
 void ClickInto(QWidget* widget);
+// Opens every level of a menu that fills itself as it is opened, as a user opening each
+// submenu in turn would: Tools > Ratios and GearSetPopUp.
+void OpenEveryLevel(QMenu& menu);
+// Both gear-set menus of `form`, every level opened.
+void OpenGearSetMenus(TMainForm& form);
 // The Results view's text, one entry per line.
 std::vector<std::string> ResultsLines(TMainForm& form);
 

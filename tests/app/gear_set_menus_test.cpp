@@ -22,7 +22,10 @@ struct TreeWalk {
   int submenus = 0;
   int leaves = 0;
 
-  void Compare(const QMenu& menu, const GearSetMenuNode& node) {
+  void Compare(QMenu& menu, const GearSetMenuNode& node) {
+    // A level is made when its menu opens.
+    QVERIFY(menu.actions().isEmpty());
+    emit menu.aboutToShow();
     const QList<QAction*> items = menu.actions();
     QCOMPARE(items.size(), static_cast<qsizetype>(node.children.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -77,6 +80,7 @@ class GearSetMenusTest : public QObject {
   void onlyTheGearFieldsOpenTheGearSetMenu_data();
   void onlyTheGearFieldsOpenTheGearSetMenu();
   void keyboardOpensThePopUpAtTheFieldsCorner();
+  void eachLevelIsMadeWhenItFirstOpens();
   void aFourSpeedPickEmptiesGearsFiveAndSix();
   void aPickLeavesTheReportAndTheChart();
 };
@@ -114,6 +118,7 @@ void GearSetMenusTest::popUpAndMenuBarPicksLeaveTheSameState() {
   QCOMPARE(popUp->objectName(), QStringLiteral("GearSetPopUp"));
   // Opening the pop-up is not leaving the field.
   QCOMPARE(third->text(), QStringLiteral("1.4"));
+  ratiokit::OpenEveryLevel(*popUp);
   auto* leaf = popUp->findChild<QAction*>(QStringLiteral("mMenuBGHE4A"));
   QVERIFY(leaf != nullptr);
   leaf->trigger();
@@ -121,12 +126,14 @@ void GearSetMenusTest::popUpAndMenuBarPicksLeaveTheSameState() {
 
   FormFixture byMenuBar({"-test1"});
   QVERIFY(byMenuBar.ShowActive());
+  ratiokit::OpenGearSetMenus(byMenuBar.Form());
   byMenuBar.Find<QAction>("MenuBGHE4A")->trigger();
 
   QCOMPARE(Picture(byPopUp), Picture(byMenuBar));
   const ratiokit::GearSet* entry = ratiokit::FindGearSet("mMenuBGHE4AClick");
   QCOMPARE(byMenuBar.Logic().GearSetName(), std::string(entry->name));
   FormFixture direct({"-test1"});
+  ratiokit::OpenGearSetMenus(direct.Form());
   ratiokit::ApplyGearSet(direct.Logic(), *entry);
   QCOMPARE(Picture(byMenuBar), Picture(direct));
 }
@@ -171,8 +178,37 @@ void GearSetMenusTest::keyboardOpensThePopUpAtTheFieldsCorner() {
   popUp->hide();
 }
 
+void GearSetMenusTest::eachLevelIsMadeWhenItFirstOpens() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  QMenu* ratios = f.Form().Menu().ratioItem;
+  QVERIFY(ratios->actions().isEmpty());
+  // Tools > Ratios > Ford by the keyboard, as a user opens it.
+  QTest::keyClick(&f.Form(), Qt::Key_T, Qt::AltModifier);
+  QMenu* tools = f.Form().Menu().toolMenu;
+  QTRY_VERIFY(tools->isVisible());
+  QTest::keyClick(tools, Qt::Key_Right);
+  QTRY_VERIFY(ratios->isVisible());
+  QCOMPARE(ratios->actions().size(),
+           static_cast<qsizetype>(ratiokit::GearSetMenuTree().children.size()));
+  QMenu* ford = ratios->actions().constFirst()->menu();
+  QVERIFY(ford != nullptr && ford->actions().isEmpty());
+  QTest::keyClick(ratios, Qt::Key_Right);
+  QTRY_VERIFY(ford->isVisible());
+  QVERIFY(!ford->actions().isEmpty());
+  // Opened again, a level is not made twice.
+  const qsizetype items = ford->actions().size();
+  ford->hide();
+  emit ford->aboutToShow();
+  QCOMPARE(ford->actions().size(), items);
+  QTest::keyClick(ratios, Qt::Key_Escape);
+  QTest::keyClick(tools, Qt::Key_Escape);
+  QTRY_VERIFY(!tools->isVisible());
+}
+
 void GearSetMenusTest::aFourSpeedPickEmptiesGearsFiveAndSix() {
   FormFixture f({"-test1"});
+  ratiokit::OpenGearSetMenus(f.Form());
   f.Find<QAction>("MenuCat6")->trigger();
   QVERIFY(!f.Edit("GearEdit6")->text().isEmpty());
   QVERIFY(!f.Edit("CRatio6")->text().isEmpty());
@@ -195,6 +231,7 @@ void GearSetMenusTest::aPickLeavesTheReportAndTheChart() {
   QVector<double> bars;
   for (int i = 0; i < chart->BarCount(); ++i) bars << chart->BarValue(i);
   const QString firstGear = f.Edit("GearEdit1")->text();
+  ratiokit::OpenGearSetMenus(f.Form());
   f.Find<QAction>("MenuW58")->trigger();
   QVERIFY(f.Edit("GearEdit1")->text() != firstGear);
   QCOMPARE(ratiokit::ResultsLines(f.Form()), report);

@@ -294,6 +294,7 @@ void NumericEditTest::undoStartsAtTheTextTheProgramSet() {
   NumericEdit* edit = f.Edit(field.constData());
   ClickInto(edit);
   if (setBy == QLatin1String("pick")) {
+    ratiokit::OpenEveryLevel(*f.Form().GearSetPopUp());
     auto* leaf = f.Form().GearSetPopUp()->findChild<QAction*>(QStringLiteral("mMenuBGHE4A"));
     QVERIFY(leaf != nullptr);
     leaf->trigger();
