@@ -10,7 +10,6 @@
 #include "app/form_seams.h"
 #include "app/info_options.h"
 #include "app/main_form.h"
-#include "app/widgets/about_form.h"
 #include "ratiokit_version.h"
 #include "settings/settings_path.h"
 
@@ -39,9 +38,6 @@ int main(int argc, char** argv) {
     // As at any event: the box, then the program carries on with what start-up had set.
     app.ShowError(QString::fromUtf8(error.what()));
   }
-  ratiokit::TAboutForm about;
-  about.hide();
-  form.SetAboutForm(&about);
   form.show();
   return app.exec();
 }

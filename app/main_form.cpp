@@ -25,6 +25,7 @@
 #include "app/gear_chart_window.h"
 #include "app/gear_set_menus.h"
 #include "app/numeric_edit.h"
+#include "app/widgets/about_form.h"
 #include "app/widgets/fonts.h"
 #include "app/widgets/program_icon.h"
 #include "app/widgets/ratio_chart.h"
@@ -215,7 +216,10 @@ void TMainForm::ShowResultsMenu(const QPoint& viewportPos) {
 void TMainForm::QuitBtnClick() { close(); }
 
 void TMainForm::AboutBtnClick() {
-  if (aboutForm_ != nullptr) seams_.modal.Run(*aboutForm_);
+  // Built on first use rather than at start: most runs never open it. Created once, it is
+  // only shown and hidden from then on, so it shows the same contents every time.
+  if (aboutForm_ == nullptr) aboutForm_ = new TAboutForm(this);
+  seams_.modal.Run(*aboutForm_);
 }
 
 void TMainForm::SyncComparison() {
@@ -254,6 +258,12 @@ void TMainForm::ChartAdd(double value, const std::string& label) {
 }
 
 void TMainForm::ResultsClear() {
+  // The fixed-pitch face comes with the first report: the empty view looks the same in any
+  // font, and a run that never calculates never loads it.
+  if (!reportFont_) {
+    controls_.results->setFont(FixedPitchFont(12));
+    reportFont_ = true;
+  }
   controls_.results->clear();
   resultBlocks_ = 0;
 }

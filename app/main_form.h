@@ -47,7 +47,8 @@ class TMainForm : public QMainWindow, public FormView {
 
   // The creation handler; `args` are the command-line arguments after the program name.
   void FormCreate(const std::vector<std::string>& args);
-  // The box that Help > About... shows; it stays owned by the caller.
+  // The box that Help > About... shows; it stays owned by the caller. Without one the window
+  // builds its own About box when it is first asked for, and keeps it for the run.
   void SetAboutForm(QDialog* about) { aboutForm_ = about; }
 
   void CalcBtnClick();
@@ -106,6 +107,7 @@ class TMainForm : public QMainWindow, public FormView {
   QString saveFolder_;
   bool saved_ = false;
   int resultBlocks_ = 0;
+  bool reportFont_ = false;
 };
 
 }  // namespace ratiokit

@@ -4,10 +4,11 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <QStyle>
 
 #include "app/caption_frame.h"
 #include "app/numeric_edit.h"
@@ -44,10 +45,31 @@ NumericEdit* AddEdit(QWidget& parent, MainFormLogic& logic, FieldId id, const QR
   return edit;
 }
 
-// A label sized to its text; when the fallback font makes it wider than the place it was
+// A caption that shows its accelerator letter but takes no key for it, since Alt+F belongs
+// to the File menu: its own text has no "&", so a buddy grabs no shortcut, and the letter is
+// drawn as the other captions draw theirs. (Rich text would do it too, at the price of a
+// text document per label.)
+class LetterShownLabel : public QLabel {
+ public:
+  LetterShownLabel(const QString& caption, QWidget* parent)
+      : QLabel(QString(caption).remove(QLatin1Char('&')), parent), caption_(caption) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()) |
+                              Qt::TextShowMnemonic,
+                          palette(), isEnabled(), caption_, foregroundRole());
+  }
+
+ private:
+  QString caption_;
+};
+
+// Sizes `label` to its text; when the fallback font makes it wider than the place it was
 // laid out for, it grows to the left so that it still ends before `right`.
-QLabel* AddLabel(QWidget& parent, const QString& text, QPoint at, int right = -1) {
-  auto* label = new QLabel(text, &parent);
+QLabel* Place(QLabel* label, QPoint at, int right) {
   label->adjustSize();
   int left = at.x();
   if (right >= 0 && left + label->width() > right) left = std::max(0, right - label->width());
@@ -55,17 +77,24 @@ QLabel* AddLabel(QWidget& parent, const QString& text, QPoint at, int right = -1
   return label;
 }
 
-// A label naming `buddy`, which takes the caption (without "&" and colon) as its accessible
+QLabel* AddLabel(QWidget& parent, const QString& text, QPoint at, int right = -1) {
+  return Place(new QLabel(text, &parent), at, right);
+}
+
+// Makes `label` name `buddy`, which takes the caption (without "&" and colon) as its accessible
 // name unless `name` says otherwise; a screen reader also finds the label through the buddy.
-QLabel* AddBuddyLabel(QWidget& parent, const QString& text, QPoint at, QWidget* buddy,
-                      int right = -1, const QString& name = {}) {
-  QLabel* label = AddLabel(parent, text, at, right);
+QLabel* MakeBuddy(QLabel* label, const QString& text, QWidget* buddy, const QString& name) {
   label->setBuddy(buddy);
   QString caption = text;
   caption.remove(QLatin1Char('&'));
   if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
   buddy->setAccessibleName(name.isEmpty() ? caption : name);
   return label;
+}
+
+QLabel* AddBuddyLabel(QWidget& parent, const QString& text, QPoint at, QWidget* buddy,
+                      int right = -1, const QString& name = {}) {
+  return MakeBuddy(AddLabel(parent, text, at, right), text, buddy, name);
 }
 
 void SetBold(QLabel& label) {
@@ -79,7 +108,7 @@ void SetBold(QLabel& label) {
 // between them: drawn at its designed top, the fallback face put them on the lower
 // field's border. Beneath the fields and deaf to the mouse, so it never covers them.
 void AddOrLabel(QWidget& parent, int left, const QWidget& above, const QWidget& below) {
-  QLabel* label = AddLabel(parent, QStringLiteral("or"), {left, 0});
+  auto* label = new QLabel(QStringLiteral("or"), &parent);
   SetBold(*label);
   const QFontMetrics fm(label->font());
   // Relative to the baseline, which lies one ascent below the top of a one-line label.
@@ -96,8 +125,9 @@ void AddOrLabel(QWidget& parent, int left, const QWidget& above, const QWidget& 
 // configured text that is still too long cut with an ellipsis (the hint holds it whole).
 QString NoticeText(const QFontMetrics& fm, int width) {
   QString text = QString::fromUtf8(kCopyright);
-  static const QRegularExpression kWord(QStringLiteral("^Copyright\\s*\\((C|c)\\)\\s*"));
-  text.replace(kWord, QStringLiteral("\u00A9 "));
+  const QLatin1String word("Copyright (C) ");
+  if (text.startsWith(word, Qt::CaseInsensitive))
+    text.replace(0, word.size(), QStringLiteral("\u00A9 "));
   return fm.elidedText(text, Qt::ElideRight, width);
 }
 
@@ -193,11 +223,9 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   c.finalEdit = AddEdit(client, logic, FieldId::FinalEdit, InClient(QRect({100, 79}, kEditSize)));
   c.revEdit = AddEdit(client, logic, FieldId::RevEdit, InClient(QRect({100, 104}, kEditSize)));
   c.maxEdit = AddEdit(client, logic, FieldId::MaxEdit, InClient(QRect({100, 129}, kEditSize)));
-  // Alt+F belongs to the File menu, so the caption only shows its letter: without an "&" the
-  // buddy takes no shortcut.
-  AddBuddyLabel(client, QStringLiteral("<u>F</u>inal Gear Ratio:"),
-                InClient(15, 84, 0, 0).topLeft(), c.finalEdit, 97,
-                QStringLiteral("Final Gear Ratio"))
+  const QString finalCaption = QStringLiteral("&Final Gear Ratio:");
+  MakeBuddy(Place(new LetterShownLabel(finalCaption, &client), InClient(15, 84, 0, 0).topLeft(), 97),
+       finalCaption, c.finalEdit, {})
       ->setObjectName(QStringLiteral("Label8"));
   AddBuddyLabel(client, QStringLiteral("RPM &Limit:"), InClient(43, 108, 0, 0).topLeft(), c.revEdit,
                 97)
@@ -240,7 +268,6 @@ MainFormControls BuildMainFormControls(QWidget& client, MainFormLogic& logic) {
   c.results->setObjectName(QStringLiteral("Results"));
   c.results->setGeometry(InClient(kResults));
   c.results->setReadOnly(true);
-  c.results->setFont(FixedPitchFont(12));
   c.results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c.results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   c.results->setLineWrapMode(QPlainTextEdit::NoWrap);

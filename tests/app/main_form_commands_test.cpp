@@ -18,6 +18,7 @@
 #include <QTest>
 #include <functional>
 
+#include "app/widgets/about_form.h"
 #include "app/widgets/ratio_chart.h"
 #include "calc/main_form_logic.h"
 #include "export/report_writer.h"
@@ -490,6 +491,16 @@ void MainFormCommandsTest::aboutShowsTheAboutFormModally() {
   f.Find<QAction>("TBAboutItem")->trigger();
   f.Find<QAction>("TBAboutItem")->trigger();
   QCOMPARE(f.Seams().modal.shown, QVector<QDialog*>({&about, &about}));
+  // Without one set, the window makes its own About box at the first Help > About, and
+  // shows that same box from then on.
+  FormFixture own;
+  QVERIFY(own.Form().findChild<ratiokit::TAboutForm*>() == nullptr);
+  own.Find<QAction>("TBAboutItem")->trigger();
+  auto* made = own.Form().findChild<ratiokit::TAboutForm*>();
+  QVERIFY(made != nullptr);
+  own.Find<QAction>("TBAboutItem")->trigger();
+  QCOMPARE(own.Seams().modal.shown, QVector<QDialog*>({made, made}));
+  QCOMPARE(own.Form().findChildren<ratiokit::TAboutForm*>().size(), 1);
 }
 
 RATIOKIT_APP_TEST_MAIN(MainFormCommandsTest)

@@ -270,8 +270,6 @@ void MainFormLayoutTest::resultsViewIsAFixedPitchReadOnlyView() {
   FormFixture f;
   auto* results = f.Find<QPlainTextEdit>("Results");
   QVERIFY(results->isReadOnly());
-  QVERIFY(QFontInfo(results->font()).fixedPitch());
-  QCOMPARE(results->font().pixelSize(), 12);
   QCOMPARE(results->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(results->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(results->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -279,6 +277,13 @@ void MainFormLayoutTest::resultsViewIsAFixedPitchReadOnlyView() {
   QCOMPARE(results->document()->blockCount(), 1);
   QCOMPARE(results->toPlainText(), QString());
   QCOMPARE(f.Logic().ResultLineCount(), 0);
+  // The report comes in the fixed pitch, at 12 pixels.
+  FormFixture calculated({"-test1"});
+  calculated.Form().CalcBtnClick();
+  results = calculated.Find<QPlainTextEdit>("Results");
+  QVERIFY(calculated.Logic().ResultLineCount() > 0);
+  QVERIFY(QFontInfo(results->font()).fixedPitch());
+  QCOMPARE(results->font().pixelSize(), 12);
 }
 
 void MainFormLayoutTest::labelsFitBeforeTheirFields() {
