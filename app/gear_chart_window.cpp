@@ -143,7 +143,7 @@ void GearChartWindow::SaveImageClick() {
   const std::optional<QString> chosen = seams_.saveFile.ChooseFile(this, options);
   if (!chosen) return;
   saveName_ = *chosen;
-  const Scene& scene = view_->Chart().scene;
+  const Scene scene = view_->Picture().scene;
   std::string bytes;
   if (QFileInfo(*chosen).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
     bytes = SceneToSvg(scene);
@@ -162,7 +162,7 @@ void GearChartWindow::SaveImageClick() {
 }
 
 void GearChartWindow::CopyClick() {
-  QGuiApplication::clipboard()->setImage(SceneImage(view_->Chart().scene, devicePixelRatioF()));
+  QGuiApplication::clipboard()->setImage(SceneImage(view_->Picture().scene, devicePixelRatioF()));
 }
 
 void GearChartWindow::PrintClick() {

@@ -11,17 +11,6 @@
 namespace ratiokit {
 namespace {
 
-constexpr Colour kInk{0x20, 0x20, 0x20};
-constexpr Colour kPlotFill{0xF6, 0xF7, 0xFA};
-constexpr Colour kHalo{0xF6, 0xF7, 0xFA, 0.85};
-constexpr Colour kGrid{0xDA, 0xDD, 0xE3};
-constexpr Colour kFrame{0x60, 0x60, 0x60};
-constexpr Colour kDrop{0x30, 0x30, 0x30};
-constexpr Colour kPeak{0xB0, 0x40, 0x00};
-// A dark casing under every gear line keeps the white and yellow gears visible.
-constexpr Colour kCasing{0x00, 0x00, 0x00};
-constexpr Colour kFaintCasing{0x00, 0x00, 0x00, 0.3};
-
 constexpr double kTickSize = 11;
 constexpr double kTitleSize = 12;
 constexpr double kLabelSize = 11;
@@ -41,7 +30,7 @@ struct Candidate {
 // Puts labels where they overlap no other label and, when it can, no line.
 class LabelPlacer {
  public:
-  LabelPlacer(Scene& scene, Box area) : scene_(scene), area_(area) {}
+  LabelPlacer(Scene& scene, Box area, Colour halo) : scene_(scene), area_(area), halo_(halo) {}
 
   // A line labels keep off; crossing a heavier one is worse when every place crosses one.
   void AvoidLine(Point a, Point b, int weight) { lines_.push_back({a, b, weight}); }
@@ -122,7 +111,7 @@ class LabelPlacer {
     if (halo) {
       scene_.shapes.push_back(RectShape{box.left + kPad / 2, box.top + kPad / 2,
                                         box.right - box.left - kPad, box.bottom - box.top - kPad,
-                                        kHalo, text.tag + " halo"});
+                                        halo_, text.tag + " halo"});
     }
     scene_.shapes.push_back(std::move(text));
     taken_.push_back(box);
@@ -131,12 +120,13 @@ class LabelPlacer {
 
   Scene& scene_;
   Box area_;
+  Colour halo_;
   std::vector<Box> taken_;
   std::vector<Segment> lines_;
 };
 
 TextShape Text(Point anchor, std::string text, double size, TextAlign align, std::string tag,
-               Colour colour = kInk) {
+               Colour colour) {
   TextShape t;
   t.anchor = anchor;
   t.text = std::move(text);
@@ -158,13 +148,13 @@ std::string TickText(double value, int decimals) {
   return FormatFixed(static_cast<long double>(value), decimals);
 }
 
-GearChart WithMessage(GearChart chart, const std::string& message) {
+GearChart WithMessage(GearChart chart, const std::string& message, const GearChartColours& k) {
   chart.message = message;
   chart.scene.shapes.clear();
   chart.inUse.clear();
   chart.scene.shapes.push_back(
       Text({chart.scene.width / 2, CentredBaseline(chart.scene.height / 2, kTitleSize)}, message,
-           kTitleSize, TextAlign::Centre, "message"));
+           kTitleSize, TextAlign::Centre, "message", k.ink));
   return chart;
 }
 
@@ -194,8 +184,9 @@ Colour GearColourOf(const ReportTables& t, int gear) {
 
 class GearChartBuilder {
  public:
-  GearChartBuilder(const ReportTables& tables, const ChartComparison& comparison, GearChart& chart)
-      : t_(tables), c_(chart), comparison_(comparison) {
+  GearChartBuilder(const ReportTables& tables, const ChartComparison& comparison, GearChart& chart,
+                   const GearChartColours& colours)
+      : t_(tables), c_(chart), comparison_(comparison), k_(colours) {
     // B only in A's unit, and only when it can be drawn at all.
     const ReportTables* b = comparison.b;
     if (b && Drawable(*b) && b->inputs.metric == tables.inputs.metric) b_ = b;
@@ -225,9 +216,15 @@ class GearChartBuilder {
 
   void Add(Shape shape) { c_.scene.shapes.push_back(std::move(shape)); }
 
+  TextShape Ink(Point anchor, std::string text, double size, TextAlign align,
+                std::string tag) const {
+    return Text(anchor, std::move(text), size, align, std::move(tag), k_.ink);
+  }
+
   const ReportTables& t_;
   GearChart& c_;
   const ChartComparison& comparison_;
+  const GearChartColours& k_;
   const ReportTables* b_ = nullptr;
   std::vector<GearInUse> bInUse_;
   double limit_ = 0;
@@ -268,12 +265,13 @@ std::string GearChartBuilder::Build() {
   c_.inUse = GearsInUse(t_);
 
   Add(RectShape{c_.plot.left, c_.plot.top, c_.plot.right - c_.plot.left,
-                c_.plot.bottom - c_.plot.top, kPlotFill, "plot"});
+                c_.plot.bottom - c_.plot.top, k_.plotFill, "plot"});
   DrawGrid();
   DrawGears();
   if (b_) DrawB();
   // Data labels stay inside the plot, or above it for the change-up speeds.
-  LabelPlacer placer(c_.scene, {c_.plot.left + 1, 1, c_.scene.width - 1, c_.plot.bottom - 1});
+  LabelPlacer placer(c_.scene, {c_.plot.left + 1, 1, c_.scene.width - 1, c_.plot.bottom - 1},
+                     k_.halo);
   DrawFrameAndTicks();
   if (b_) DrawLegend(placer);
   PlaceDataLabels(placer);
@@ -297,7 +295,7 @@ void GearChartBuilder::Layout() {
 }
 
 void GearChartBuilder::DrawGrid() {
-  const Stroke grid{kGrid, 1};
+  const Stroke grid{k_.grid, 1};
   for (std::size_t i = 1; i + 1 < c_.rpmTicks.values.size(); ++i) {
     const double y = Y(c_.rpmTicks.values[i]);
     Add(LineShape{{c_.plot.left, y}, {c_.plot.right, y}, grid, "grid y"});
@@ -309,7 +307,7 @@ void GearChartBuilder::DrawGrid() {
   const ReportInputs& in = t_.inputs;
   if (in.hasPeak && in.peak > 0 && in.peak <= c_.rpmTicks.end) {
     const double y = Y(in.peak);
-    Add(LineShape{{c_.plot.left, y}, {c_.plot.right, y}, {kPeak, 1.5, 6, 4}, "peak power"});
+    Add(LineShape{{c_.plot.left, y}, {c_.plot.right, y}, {k_.peak, 1.5, 6, 4}, "peak power"});
   }
 }
 
@@ -321,7 +319,7 @@ void GearChartBuilder::DrawGears() {
     const Point end{X(row.atLimit), Y(limit_)};
     Colour faint = GearColour(row.gear);
     faint.alpha = 0.55;
-    Add(LineShape{origin, end, {kFaintCasing, 2.6}, tag + " faint casing"});
+    Add(LineShape{origin, end, {k_.faintCasing, 2.6}, tag + " faint casing"});
     Add(LineShape{origin, end, {faint, 1.2}, tag + " faint"});
   }
   for (const GearInUse& use : c_.inUse) {
@@ -329,14 +327,14 @@ void GearChartBuilder::DrawGears() {
     const double top = t_.gears[static_cast<std::size_t>(use.gear - 1)].atLimit;
     const Point from{X(use.from), Y(limit_ * (use.from / top))};
     const Point to{X(use.to), Y(limit_)};
-    Add(LineShape{from, to, {kCasing, 4.4}, tag + " casing"});
+    Add(LineShape{from, to, {k_.casing, 4.4}, tag + " casing"});
     Add(LineShape{from, to, {GearColour(use.gear), 2.4}, tag});
   }
   for (const RpmDropRow& drop : t_.drops) {
     const double x = X(t_.gears[static_cast<std::size_t>(drop.from - 1)].atLimit);
     Add(LineShape{{x, Y(limit_)},
                   {x, YClamped(static_cast<double>(drop.after))},
-                  {kDrop, 1.5},
+                  {k_.drop, 1.5},
                   "drop " + IntToText(drop.from)});
   }
 }
@@ -344,7 +342,7 @@ void GearChartBuilder::DrawGears() {
 // Over A, so that B shows where the two coincide; each line on a dashed casing of its own.
 void GearChartBuilder::DrawB() {
   const double limit = b_->inputs.limit;
-  const Stroke casing{kCasing, 3.8, 7, 4};
+  const Stroke casing{k_.casing, 3.8, 7, 4};
   for (const GearInUse& use : bInUse_) {
     const std::string tag = "b gear " + IntToText(use.gear);
     const double top = b_->gears[static_cast<std::size_t>(use.gear - 1)].atLimit;
@@ -357,7 +355,7 @@ void GearChartBuilder::DrawB() {
     const double x = X(b_->gears[static_cast<std::size_t>(drop.from - 1)].atLimit);
     Add(LineShape{{x, Y(limit)},
                   {x, YClamped(static_cast<double>(drop.after))},
-                  {kDrop, 1.5, 4, 3},
+                  {k_.drop, 1.5, 4, 3},
                   "b drop " + IntToText(drop.from)});
   }
 }
@@ -375,13 +373,13 @@ void GearChartBuilder::DrawLegend(LabelPlacer& placer) {
   const double right = c_.plot.right - 6;
   const double bottom = c_.plot.bottom - 6;
   const Box box{std::max(c_.plot.left + 6, right - width), bottom - height, right, bottom};
-  Add(RectShape{box.left, box.top, box.right - box.left, box.bottom - box.top, kHalo, "legend"});
-  const Stroke strokes[2] = {{kInk, 2.4}, {kInk, 2.0, 7, 4}};
+  Add(RectShape{box.left, box.top, box.right - box.left, box.bottom - box.top, k_.halo, "legend"});
+  const Stroke strokes[2] = {{k_.ink, 2.4}, {k_.ink, 2.0, 7, 4}};
   for (int i = 0; i < 2; ++i) {
     const double middle = box.top + 2 + lineHeight * (i + 0.5);
     Add(LineShape{{box.left + 6, middle}, {box.left + 6 + kSample, middle}, strokes[i], "legend"});
-    Add(Text({box.left + 6 + kSample + 6, CentredBaseline(middle, kLabelSize)}, texts[i],
-             kLabelSize, TextAlign::Left, "legend"));
+    Add(Ink({box.left + 6 + kSample + 6, CentredBaseline(middle, kLabelSize)}, texts[i],
+            kLabelSize, TextAlign::Left, "legend"));
   }
   placer.Reserve(box);
 }
@@ -389,32 +387,32 @@ void GearChartBuilder::DrawLegend(LabelPlacer& placer) {
 void GearChartBuilder::DrawFrameAndTicks() {
   const Box& p = c_.plot;
   Add(PolylineShape{{{p.left, p.top}, {p.right, p.top}, {p.right, p.bottom}, {p.left, p.bottom}},
-                    {kFrame, 1},
+                    {k_.frame, 1},
                     true,
                     "frame"});
-  const Stroke tick{kFrame, 1};
+  const Stroke tick{k_.frame, 1};
   // Tick labels may leave the plot; every other one goes when they would touch.
-  LabelPlacer axis(c_.scene, {0, 0, c_.scene.width, c_.scene.height});
+  LabelPlacer axis(c_.scene, {0, 0, c_.scene.width, c_.scene.height}, k_.halo);
   for (std::size_t i = 0; i < c_.rpmTicks.values.size(); ++i) {
     const double y = Y(c_.rpmTicks.values[i]);
     Add(LineShape{{p.left - kTickLength, y}, {p.left, y}, tick, "tick y"});
-    axis.Place(Text({}, rpmTickTexts_[i], kTickSize, TextAlign::Right, "tick y"),
+    axis.Place(Ink({}, rpmTickTexts_[i], kTickSize, TextAlign::Right, "tick y"),
                {{{p.left - kTickLength - 5, CentredBaseline(y, kTickSize)}, TextAlign::Right}},
                false);
   }
   for (std::size_t i = 0; i < c_.speedTicks.values.size(); ++i) {
     const double x = X(c_.speedTicks.values[i]);
     Add(LineShape{{x, p.bottom}, {x, p.bottom + kTickLength}, tick, "tick x"});
-    axis.Place(Text({}, speedTickTexts_[i], kTickSize, TextAlign::Centre, "tick x"),
+    axis.Place(Ink({}, speedTickTexts_[i], kTickSize, TextAlign::Centre, "tick x"),
                {{{x, p.bottom + kTickLength + 3 + kFontAscent * kTickSize}, TextAlign::Centre}},
                false);
   }
   const double lineHeight = kFontAscent + kFontDescent;
-  Add(Text({(p.left + p.right) / 2,
+  Add(Ink({(p.left + p.right) / 2,
             p.bottom + kTickLength + 3 + lineHeight * kTickSize + 6 + kFontAscent * kTitleSize},
            t_.inputs.metric ? "Road speed (km/h)" : "Road speed (mph)", kTitleSize,
            TextAlign::Centre, "title x"));
-  TextShape yTitle = Text({8 + kFontAscent * kTitleSize, (p.top + p.bottom) / 2},
+  TextShape yTitle = Ink({8 + kFontAscent * kTitleSize, (p.top + p.bottom) / 2},
                           "Engine speed (RPM)", kTitleSize, TextAlign::Centre, "title y");
   yTitle.vertical = true;
   Add(yTitle);
@@ -454,7 +452,7 @@ void GearChartBuilder::PlaceDataLabels(LabelPlacer& placer) {
   for (const RpmDropRow& drop : t_.drops) {
     const GearSpeedRow& row = t_.gears[static_cast<std::size_t>(drop.from - 1)];
     const double x = X(row.atLimit);
-    placer.Place(Text({}, row.atLimitText, kLabelSize, TextAlign::Centre,
+    placer.Place(Ink({}, row.atLimitText, kLabelSize, TextAlign::Centre,
                       "shift speed " + IntToText(drop.from)),
                  {{{x, limitY - kAbove}, TextAlign::Centre},
                   {{x, c_.plot.top - kAbove}, TextAlign::Centre},
@@ -468,7 +466,7 @@ void GearChartBuilder::PlaceDataLabels(LabelPlacer& placer) {
     const double y = YClamped(static_cast<double>(drop.after));
     const double below = y + kBelow;
     placer.Place(
-        Text({}, drop.afterText, kLabelSize, TextAlign::Right, "rpm after " + IntToText(drop.from)),
+        Ink({}, drop.afterText, kLabelSize, TextAlign::Right, "rpm after " + IntToText(drop.from)),
         {{{x - 4, y - kAbove}, TextAlign::Right},
          {{x + 4, below}, TextAlign::Left},
          {{x - 4, below}, TextAlign::Right},
@@ -489,7 +487,7 @@ void GearChartBuilder::PlaceDataLabels(LabelPlacer& placer) {
         candidates.push_back({{l + f * (r - l), baseline}, TextAlign::Centre});
     }
     placer.Place(Text({}, "Peak power " + in.peakText + " RPM", kLabelSize, TextAlign::Right,
-                      "peak power", kPeak),
+                      "peak power", k_.peak),
                  candidates, true);
   }
   for (const GearSpeedRow& row : t_.gears) {
@@ -530,7 +528,7 @@ void GearChartBuilder::PlaceGearLabel(LabelPlacer& placer, int gear, Point from,
   along(fullFrom, to);
   along(from, to);
   TextShape label =
-      Text({}, text, kGearLabelSize, TextAlign::Centre, "gear label " + IntToText(gear));
+      Ink({}, text, kGearLabelSize, TextAlign::Centre, "gear label " + IntToText(gear));
   label.bold = true;
   placer.Place(std::move(label), candidates, true);
 }
@@ -543,21 +541,23 @@ std::string GearOrdinal(int gear) {
 }
 
 GearChart BuildGearChart(const ReportTables& tables, double width, double height,
-                         const ChartComparison& comparison) {
+                         const ChartComparison& comparison, const GearChartColours& colours) {
   GearChart chart;
+  chart.scene.background = colours.background;
   chart.scene.shapes.reserve(192);
   chart.scene.width = std::isfinite(width) ? std::max(width, 1.0) : 1;
   chart.scene.height = std::isfinite(height) ? std::max(height, 1.0) : 1;
-  if (tables.Empty()) return WithMessage(std::move(chart), kGearChartPlaceholder);
+  if (tables.Empty()) return WithMessage(std::move(chart), kGearChartPlaceholder, colours);
   chart.inputs = tables.inputs;
-  GearChartBuilder builder(tables, comparison, chart);
+  GearChartBuilder builder(tables, comparison, chart, colours);
   const std::string message = builder.Build();
-  if (!message.empty()) return WithMessage(std::move(chart), message);
+  if (!message.empty()) return WithMessage(std::move(chart), message, colours);
   return chart;
 }
 
-GearChart BuildGearChart(const MainFormLogic& form, double width, double height) {
-  return BuildGearChart(form.Tables(), width, height);
+GearChart BuildGearChart(const MainFormLogic& form, double width, double height,
+                         const GearChartColours& colours) {
+  return BuildGearChart(form.Tables(), width, height, {}, colours);
 }
 
 std::string GearChartTooltip(const GearChart& chart, Point at) {

@@ -45,11 +45,41 @@ struct ChartComparison {
   std::string nameB;
 };
 
+// The chart's own colours. Every text is drawn in `ink` or `peak`, on `background`,
+// `plotFill` or `halo`, each pair at least 4.5:1 apart.
+struct GearChartColours {
+  Colour background;
+  Colour plotFill;
+  Colour halo;  // behind a label that has to cross a line
+  Colour grid;
+  Colour frame;
+  Colour drop;
+  Colour peak;
+  Colour ink;
+  // Under every gear line, so that gears in the background's own tone stay visible.
+  Colour casing;
+  Colour faintCasing;
+};
+
+// A white picture, as saved, copied and printed.
+inline constexpr GearChartColours kLightGearChart{
+    {0xFF, 0xFF, 0xFF}, {0xF6, 0xF7, 0xFA}, {0xF6, 0xF7, 0xFA, 0.85}, {0xDA, 0xDD, 0xE3},
+    {0x60, 0x60, 0x60}, {0x30, 0x30, 0x30}, {0xB0, 0x40, 0x00},       {0x20, 0x20, 0x20},
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0.3}};
+// The window's chart on a dark palette: light texts and casings, so the navy and black
+// gears stay visible too.
+inline constexpr GearChartColours kDarkGearChart{
+    {0x1E, 0x20, 0x24}, {0x2A, 0x2D, 0x33}, {0x2A, 0x2D, 0x33, 0.85}, {0x45, 0x49, 0x52},
+    {0xA8, 0xA8, 0xA8}, {0xD0, 0xD0, 0xD0}, {0xFF, 0x9A, 0x50},       {0xE8, 0xE8, 0xE8},
+    {0xE0, 0xE0, 0xE0}, {0xE0, 0xE0, 0xE0, 0.3}};
+
 // A scene of `width` by `height` pixels; small or degenerate input gives the message.
 GearChart BuildGearChart(const ReportTables& tables, double width, double height,
-                         const ChartComparison& comparison = {});
+                         const ChartComparison& comparison = {},
+                         const GearChartColours& colours = kLightGearChart);
 // The chart of the form's last complete Calculate.
-GearChart BuildGearChart(const MainFormLogic& form, double width, double height);
+GearChart BuildGearChart(const MainFormLogic& form, double width, double height,
+                         const GearChartColours& colours = kLightGearChart);
 
 // The text for the pointer at `at`, "3rd: 87 km/h at 4025 RPM": the gear in use at that
 // road speed and the RPM it turns there, worked out as the ladder's cells are. Empty

@@ -1,11 +1,13 @@
 // The main window as assistive technology finds it: the accessibility tree of the real form,
-// walked from the window down, names every input after its label and describes the chart
+// walked from the window down, names every input after its label and describes the charts
 // and the results.
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 #include <functional>
 
+#include "app/gear_chart_window.h"
 #include "tests/app/form_fixture.h"
 
 using ratiokit::FormFixture;
@@ -39,6 +41,7 @@ class MainFormAccessibilityTest : public QObject {
   void everyInputIsNamedAfterItsLabel_data();
   void everyInputIsNamedAfterItsLabel();
   void chartAndResultsHaveNamesAndDescriptions();
+  void gearChartHasANameAndADescription();
 };
 
 void MainFormAccessibilityTest::everyInputIsNamedAfterItsLabel_data() {
@@ -127,6 +130,30 @@ void MainFormAccessibilityTest::chartAndResultsHaveNamesAndDescriptions() {
            QStringLiteral("Bar chart of the gear ratios: 1st 3.462, 2nd 1.950, 3rd 1.393, "
                           "4th 1.061, 5th 0.878"));
   QVERIFY(results->text(QAccessible::Value).startsWith(QStringLiteral("Gear")));
+}
+
+void MainFormAccessibilityTest::gearChartHasANameAndADescription() {
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  f.Find<QAction>("TBGearChartItem")->trigger();
+  QWidget* window = f.Form().GearChart();
+  QVERIFY(window != nullptr);
+  QAccessibleInterface* chart =
+      ByObjectName(Walk(QAccessible::queryAccessibleInterface(window)),
+                   QStringLiteral("GearChartView"));
+  QVERIFY(chart != nullptr);
+  QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Gear chart"));
+  QCOMPARE(chart->text(QAccessible::Description),
+           QStringLiteral("Press Calculate to draw the gear chart."));
+  QTest::mouseClick(f.Find<QWidget>("CalcBtn"), Qt::LeftButton);
+  // The gears' top speeds as the report prints them.
+  const QString described = chart->text(QAccessible::Description);
+  QVERIFY2(described.startsWith(QStringLiteral(
+               "Engine speed against road speed, a line per gear, to 6500 RPM: 1st up to 57 km/h, "
+               "2nd up to ")),
+           qPrintable(described));
+  QVERIFY2(described.contains(QStringLiteral(", 5th up to ")) && described.endsWith(u"km/h"),
+           qPrintable(described));
 }
 
 RATIOKIT_APP_TEST_MAIN(MainFormAccessibilityTest)

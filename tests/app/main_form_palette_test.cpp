@@ -1,11 +1,14 @@
 // The window's custom-coloured texts on a light and on a dark palette: the designed colours
 // on the light one, and on the dark one a contrast of at least 4.5:1 for every text against
 // what lies behind it, the chart's texts on its gradient included.
+#include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
+#include "app/gear_chart_view.h"
+#include "app/gear_chart_window.h"
 #include "app/widgets/about_form.h"
 #include "app/widgets/ratio_chart.h"
 #include "app/widgets/text_colours.h"
@@ -79,6 +82,7 @@ class MainFormPaletteTest : public QObject {
   void lightPaletteKeepsTheDesignedColours();
   void darkPaletteKeepsEveryTextReadable();
   void switchingThePaletteWhileOpenFollows();
+  void gearChartTakesTheDarkColoursButSavesWhite();
 
  private:
   QPalette light_;
@@ -142,6 +146,32 @@ void MainFormPaletteTest::switchingThePaletteWhileOpenFollows() {
   f.Form().setPalette(before);
   QCOMPARE(notice->palette().color(QPalette::WindowText), QColor(0, 0, 128));
   QCOMPARE(title->shownTextColor(), QColor(128, 64, 64));
+}
+
+
+void MainFormPaletteTest::gearChartTakesTheDarkColoursButSavesWhite() {
+  QApplication::setPalette(DarkPalette());
+  FormFixture f({"-test1"});
+  QVERIFY(f.ShowActive());
+  QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
+  f.Find<QAction>("TBGearChartItem")->trigger();
+  ratiokit::GearChartView* view = f.Form().GearChart()->View();
+  QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+  const ratiokit::Scene& scene = view->Chart().scene;
+  QCOMPARE(scene.background, ratiokit::kDarkGearChart.background);
+  const QColor back(scene.background.r, scene.background.g, scene.background.b);
+  QCOMPARE(view->grab().toImage().pixelColor(1, 1), back);
+  const auto texts = ratiokit::SceneTexts(scene);
+  QVERIFY(texts.size() > 10);
+  for (const ratiokit::TextShape* t : texts) {
+    const QColor colour(t->colour.r, t->colour.g, t->colour.b);
+    QVERIFY2(ContrastRatio(colour, back) >= 4.5, t->text.c_str());
+  }
+  // What leaves the window is the white picture, whatever the palette.
+  QCOMPARE(view->Picture().scene.background, ratiokit::kLightGearChart.background);
+  // Back on the light palette the window's chart turns white again.
+  QApplication::setPalette(light_);
+  QTRY_COMPARE(view->Chart().scene.background, ratiokit::kLightGearChart.background);
 }
 
 RATIOKIT_APP_TEST_MAIN(MainFormPaletteTest)

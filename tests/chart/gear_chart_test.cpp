@@ -205,6 +205,58 @@ TEST_F(GearChartTest, TooltipNamesTheGearInUseAndTheLaddersRpm) {
 }
 
 // Each either draws a readable chart or says in one line why not, and never hangs.
+// WCAG's relative luminance and contrast ratio of two opaque colours.
+double Luminance(const Colour& c) {
+  const auto channel = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(const Colour& a, const Colour& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// `top` at its alpha over the opaque `under`.
+Colour Over(const Colour& top, const Colour& under) {
+  const auto mix = [&](std::uint8_t t, std::uint8_t u) {
+    return static_cast<std::uint8_t>(std::lround(top.alpha * t + (1 - top.alpha) * u));
+  };
+  return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b)};
+}
+
+TEST_F(GearChartTest, EveryTextKeepsItsContrastInBothColourSets) {
+  form.EnterField(FieldId::MaxEdit, "5500");
+  for (const bool calculated : {false, true}) {
+    if (calculated) form.CalcBtnClick();
+    for (const GearChartColours* colours : {&kLightGearChart, &kDarkGearChart}) {
+      SCOPED_TRACE(colours == &kLightGearChart ? "light" : "dark");
+      const GearChart c = BuildGearChart(form, 720, 450, *colours);
+      EXPECT_EQ(c.scene.background, colours->background);
+      const std::vector<const TextShape*> texts = SceneTexts(c.scene);
+      ASSERT_FALSE(texts.empty());
+      bool peak = false;
+      for (const TextShape* t : texts) {
+        SCOPED_TRACE(t->text);
+        peak = peak || t->tag == "peak power";
+        // A label may stand on the picture's background, on the plot or on a halo there.
+        for (const Colour& behind : {colours->background, colours->plotFill,
+                                     Over(colours->halo, colours->plotFill)})
+          EXPECT_GE(Contrast(t->colour, behind), 4.5);
+      }
+      EXPECT_EQ(peak, calculated);
+    }
+  }
+  // The gear lines keep their palette colours; what changes is the casing under them.
+  form.CalcBtnClick();
+  const GearChart light = BuildGearChart(form, 720, 450, kLightGearChart);
+  const GearChart dark = BuildGearChart(form, 720, 450, kDarkGearChart);
+  EXPECT_EQ(FindLine(light, "gear 1")->stroke.colour, FindLine(dark, "gear 1")->stroke.colour);
+  EXPECT_EQ(FindLine(dark, "gear 1 casing")->stroke.colour, kDarkGearChart.casing);
+  EXPECT_EQ(FindLine(light, "gear 1 casing")->stroke.colour, kLightGearChart.casing);
+}
+
 TEST(GearChartDegenerate, ReadableChartOrOneLine) {
   const struct {
     const char* name;
