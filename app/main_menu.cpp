@@ -29,6 +29,8 @@ QAction* AddItem(QMenu& menu, const char* caption, const char* name, bool enable
   return item;
 }
 
+}  // namespace
+
 // The platform's keys for a standard command; where it has none (Windows keys give Quit no
 // key, and the offscreen platform uses them) the common Linux one.
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, QKeySequence usual) {
@@ -36,8 +38,6 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, QKeySequence usu
   if (keys.isEmpty()) keys << usual;
   return keys;
 }
-
-}  // namespace
 
 MainMenu BuildMainMenu(QMenuBar& bar) {
   bar.setObjectName(QStringLiteral("Menu"));

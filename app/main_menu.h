@@ -2,6 +2,9 @@
 // the rest of the program and the tests look them up by, and the desktop's standard shortcuts.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -22,6 +25,10 @@ struct MainMenu {
   QMenu* helpMenu = nullptr;
   QAction* aboutItem = nullptr;
 };
+
+// The platform's keys for a standard command, the first shown in the menu; where the
+// platform has none, `usual`.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, QKeySequence usual);
 
 // Fills `bar`; Save, Copy Report, Print and Print Preview start disabled. The caller connects
 // the items and fills Ratios.

@@ -23,9 +23,9 @@ SetupMenu AddSetupMenus(const MainMenu& menu) {
   SetupMenu m;
   QMenu& file = *menu.fileMenu;
   m.openItem = NewItem(file, "&Open Setup...", "TBOpenSetupItem");
-  m.openItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  m.openItem->setShortcuts(StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
   m.saveAsItem = NewItem(file, "Save Setup &As...", "TBSaveSetupItem");
-  m.saveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  m.saveAsItem->setShortcuts(StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   m.recentMenu = new QMenu(QStringLiteral("&Recent Setups"), &file);
   m.recentMenu->setObjectName(QStringLiteral("TBRecentMenu"));
   m.recentMenu->menuAction()->setObjectName(QStringLiteral("TBRecentMenu"));

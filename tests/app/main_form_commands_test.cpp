@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -103,6 +105,7 @@ class MainFormCommandsTest : public QObject {
   void copyReportPutsTheSavedTextOnTheClipboard();
   void standardShortcutsRunTheCommands_data();
   void standardShortcutsRunTheCommands();
+  void menuShortcutsAreStandardAndDistinct();
   void printPreviewShowsThePrintedPages();
   void printWritesTheReportToThePrinter();
   void failedPrintShowsTheErrorBox();
@@ -401,6 +404,40 @@ void MainFormCommandsTest::standardShortcutsRunTheCommands() {
     press();
     QCOMPARE(f.Seams().saveFile.asked.size() + f.Seams().print.asked, 1);
     QCOMPARE(f.Seams().saveFile.asked.size(), item == "TBSaveItem" ? 1 : 0);
+  }
+}
+
+void MainFormCommandsTest::menuShortcutsAreStandardAndDistinct() {
+  FormFixture f({"-test1"});
+  // Every item of the menu bar, submenus included, by its key sequences.
+  QHash<QString, QList<QKeySequence>> keysOf;
+  QHash<QKeySequence, QString> owner;
+  const std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& items) {
+    for (QAction* item : items) {
+      if (item->menu() != nullptr) walk(item->menu()->actions());
+      for (const QKeySequence& keys : item->shortcuts()) {
+        QVERIFY2(!owner.contains(keys), qPrintable(keys.toString() + QStringLiteral(": ") +
+                                                   owner.value(keys) + QStringLiteral(" and ") +
+                                                   item->objectName()));
+        owner.insert(keys, item->objectName());
+        keysOf[item->objectName()] << keys;
+      }
+    }
+  };
+  walk(f.Form().menuBar()->actions());
+  const QList<std::pair<const char*, QKeySequence>> shown = {
+      {"TBCalcItem", QKeySequence(Qt::CTRL | Qt::Key_Return)},
+      {"TBSaveItem", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"TBCopyReportItem", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+      {"TBPrintItem", QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {"TBOpenSetupItem", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"TBSaveSetupItem", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {"TBExitItem", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"TBGearChartItem", QKeySequence(Qt::CTRL | Qt::Key_G)}};
+  // The first sequence is the one the menu shows beside the caption.
+  for (const auto& [item, keys] : shown) {
+    QVERIFY2(!keysOf.value(QLatin1String(item)).isEmpty(), item);
+    QCOMPARE(keysOf.value(QLatin1String(item)).constFirst(), keys);
   }
 }
 
