@@ -8,26 +8,28 @@
 
 namespace ratiokit {
 
-std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& out) {
+std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::string& out) {
   if (argc < 2) return std::nullopt;
   const std::string_view first = argv[1];
   if (first == "--version") {
-    out << "ratiokit " << kVersion << '\n' << kVersionNotice;
+    out = std::string("ratiokit ") + kVersion + '\n' + kVersionNotice;
     return 0;
   }
   if (first != "--help") return std::nullopt;
-  out << "Usage: ratiokit [-test1 | -test2]\n"
-         "Opens RatioKit, the gearing calculator: road speeds in each gear, engine revs at\n"
-         "road speeds and the RPM drop at each change up.\n"
-         "\n"
-         "  -test1, -test2   start with that built-in test data set instead of the stored inputs\n"
-         "  --help           print this text and exit\n"
-         "  --version        print the version and exit\n"
-         "\n"
-         "Only the first argument is looked at. The inputs and the unit choice are kept in\n"
-      << kSettingsFileName << ", beside the program when it was built in a folder you can write,\n"
-      << "otherwise in $XDG_CONFIG_HOME/" << kSettingsFolderName << "/, or in ~/.config/"
-      << kSettingsFolderName << "/\nwhen that variable is unset or empty.\n";
+  out = std::string(
+            "Usage: ratiokit [-test1 | -test2]\n"
+            "Opens RatioKit, the gearing calculator: road speeds in each gear, engine revs at\n"
+            "road speeds and the RPM drop at each change up.\n"
+            "\n"
+            "  -test1, -test2   start with that built-in test data set instead of the stored "
+            "inputs\n"
+            "  --help           print this text and exit\n"
+            "  --version        print the version and exit\n"
+            "\n"
+            "Only the first argument is looked at. The inputs and the unit choice are kept in\n") +
+        kSettingsFileName + ", beside the program when it was built in a folder you can write,\n" +
+        "otherwise in $XDG_CONFIG_HOME/" + kSettingsFolderName + "/, or in ~/.config/" +
+        kSettingsFolderName + "/\nwhen that variable is unset or empty.\n";
   return 0;
 }
 

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
+#include <string>
 
 namespace ratiokit {
 
-// Exactly "--help" or "--version" as the first argument prints its text to `out` and gives
-// the exit status. Anything else gives nullopt and the window starts, where only a test
-// switch in first place counts.
-std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& out);
+// Exactly "--help" or "--version" as the first argument gives its text in `out` and the
+// exit status. Anything else gives nullopt and the window starts, where only a test
+// switch in first place counts. A string rather than a stream: the program then needs no
+// iostreams, whose start-up every run would pay for.
+std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::string& out);
 
 }  // namespace ratiokit

@@ -1,7 +1,7 @@
 #include <QStringList>
 #include <chrono>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,11 @@
 
 int main(int argc, char** argv) {
   const auto mainStart = std::chrono::steady_clock::now();
-  if (const auto status = ratiokit::AnswerInfoOption(argc, argv, std::cout)) return *status;
+  std::string info;
+  if (const auto status = ratiokit::AnswerInfoOption(argc, argv, info)) {
+    std::fputs(info.c_str(), stdout);
+    return *status;
+  }
   ratiokit::Application app(argc, argv);
   const ratiokit::FirstFrameExit firstFrame(mainStart);
   app.setApplicationName(QStringLiteral("RatioKit"));
