@@ -1,8 +1,14 @@
+#include <unistd.h>
+
 #include <iostream>
 
+#include "cli/fd_output.h"
 #include "cli/report_command.h"
 
 int main(int argc, char** argv) {
+  // Our own stdout buffer keeps the reason of a failed write for the message.
+  ratiokit::FdOutputBuffer stdoutBuffer(STDOUT_FILENO);
+  std::ostream out(&stdoutBuffer);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return ratiokit::RunReportCommand(args, std::cout, std::cerr);
+  return ratiokit::RunReportCommand(args, out, std::cerr, std::cin);
 }

@@ -12,7 +12,11 @@ inline constexpr int kExitReport = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
 
-// `args` are the arguments after the program name. Returns the exit status.
+// `args` are the arguments after the program name; `in` is what "-" reads. Returns the
+// exit status.
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     std::istream& in);
+// The same with nothing on stdin.
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace ratiokit

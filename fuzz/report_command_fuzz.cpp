@@ -1,8 +1,9 @@
 // ratiokit-report's arguments from any bytes: NUL separates the arguments. The value
-// after --settings is taken as the bytes of a settings file and the values after --save
-// and --chart are replaced by files in a scratch folder, so a run touches nothing else on
-// the disk.
-// The exit status and the two streams must keep to the command's contract.
+// ratiokit-report's arguments from any bytes: NUL separates the arguments. The value
+// of --settings is taken as the bytes of a settings file and the values of --save and
+// --chart are replaced by files in a scratch folder, so a run touches nothing else on the
+// disk; a batch, whose lines could name any file, is not run. The exit status and the two
+// streams must keep to the command's contract.
 #include <unistd.h>
 
 #include <cstdint>
@@ -50,13 +51,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!args.empty() && args.back() == "--settings") {
       ratiokit::fuzz::PutFile(settings, arg);
       arg = settings;
+    } else if (arg.rfind("--settings=", 0) == 0) {
+      ratiokit::fuzz::PutFile(settings, arg.substr(11));
+      arg = "--settings=" + settings;
     } else if (!args.empty() && args.back() == "--save") {
       arg = saved;
+      saving = true;
+    } else if (arg.rfind("--save=", 0) == 0) {
+      arg = "--save=" + saved;
       saving = true;
     } else if (!args.empty() && args.back() == "--chart") {
       arg = chart;
       charting = true;
-    } else if (arg == "--help" || arg == "--version" || arg == "--list-gear-sets") {
+    } else if (arg.rfind("--chart=", 0) == 0) {
+      arg = "--chart=" + chart;
+      charting = true;
+    } else if (arg.rfind("--batch", 0) == 0) {
+      return 0;
+    } else if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--list-gear-sets" ||
+               arg.rfind("--format", 0) == 0) {
+      // Not the report: CSV ends its records in CR LF.
       printsReport = false;
     }
     args.push_back(std::move(arg));
@@ -68,9 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (!err.empty() && err.back() != '\n') Fail("stderr does not end a line", out, err);
   if (!out.empty() && out.back() != '\n') Fail("stdout does not end a line", out, err);
+  for (std::size_t line = 0; line < err.size(); line = err.find('\n', line) + 1) {
+    if (err.compare(line, 17, "ratiokit-report: ") != 0)
+      Fail("a message that does not name the command", out, err);
+  }
   switch (status) {
     case ratiokit::kExitReport:
-      if (!err.empty()) Fail("a full report with text on stderr", out, err);
+      // Notes and faults in a field's handler may come with a full report.
       if (out.empty()) Fail("a full report with nothing on stdout", out, err);
       if (saving && printsReport && access(saved.c_str(), F_OK) != 0)
         Fail("--save wrote no file", out, err);
@@ -79,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case ratiokit::kExitRefused:
       if (err.empty()) Fail("a refusal without a reason", out, err);
-      if (err.rfind("ratiokit-report: cannot save", 0) == 0)
+      if (err.find("ratiokit-report: cannot save") != std::string::npos)
         Fail("saving into the scratch folder failed", out, err);
-      if (err.rfind("ratiokit-report: cannot write the chart", 0) == 0)
+      if (err.find("ratiokit-report: cannot write the chart") != std::string::npos)
         Fail("writing the chart into the scratch folder failed", out, err);
       if (access(saved.c_str(), F_OK) == 0) Fail("a refused Calculate saved a file", out, err);
       if (access(chart.c_str(), F_OK) == 0) Fail("a refused Calculate wrote a chart", out, err);

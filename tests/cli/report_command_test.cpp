@@ -86,15 +86,19 @@ TEST(ReportCommand, RefusalsAndFaultsExitOne) {
     std::string out;
     std::string err;
   };
-  const std::string missing = std::string(kMissingDataWarning) + "\n";
+  const std::string missing = "ratiokit-report: " + std::string(kMissingDataWarning) + "\n";
   const Case cases[] = {
       {{"--final", "3.65", "--rev-limit", "6500", "--gear1", "3.462"}, "", missing},
       {{"--test1", "--final", ""}, "", missing},
       {{"--test1", "--rev-limit", ""},
        "Gear   Km/h per 1000 RPM  Km/h @ RPM\n" + std::string(40, '-') + "\n",
-       "Invalid floating point operation.\n"},
-      {{"--test1", "--rev-limit", "4294967297"}, "", std::string(kRpmRangeWarning) + "\n"},
-      {{"--test1", "--gear5", "-0.878"}, "", std::string(kLadderWarning) + "\n"},
+       "ratiokit-report: Invalid floating point operation.\n"},
+      {{"--test1", "--rev-limit", "4294967297"},
+       "",
+       "ratiokit-report: " + std::string(kRpmRangeWarning) + "\n"},
+      {{"--test1", "--gear5", "-0.878"},
+       "",
+       "ratiokit-report: " + std::string(kLadderWarning) + "\n"},
       {{}, "", missing},
   };
   for (const auto& c : cases) {
@@ -145,13 +149,17 @@ TEST(ReportCommand, UsageErrorWritesControlCharactersAsHex) {
             "(see --help)\n");
 }
 
-TEST(ReportCommand, HelpAndListing) {
+TEST(ReportCommand, HelpDocumentsTheOptionsAndTheExitStatuses) {
   const Outcome help = Command({"--help"});
   EXPECT_EQ(help.status, kExitReport);
-  EXPECT_NE(help.out.find("--gear-set HANDLER"), std::string::npos);
-  const Outcome list = Command({"--list-gear-sets"});
-  EXPECT_EQ(list.status, kExitReport);
-  EXPECT_NE(list.out.find("mMenuCat6Click"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: ratiokit-report [OPTION]...\n", 0), 0u);
+  for (const char* documented :
+       {"--gear-set=NAME", "--tyre=SIZE", "33x12.50R15", "--format=FORMAT", "--table=TABLE",
+        "--batch=FILE", "--save=FILE", "--settings=FILE", "  -h, --help", "--version",
+        "Exit status:\n  0  ", "\n  1  ", "\n  2  ", "-- ends the options"}) {
+    EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
+  }
 }
 
 TEST_F(TempDir, SaveWritesWhatTheWindowsSaveWrites) {

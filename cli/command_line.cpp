@@ -1,0 +1,338 @@
+#include "cli/command_line.h"
+
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+#include "catalogue/apply_gear_set.h"
+#include "catalogue/gear_set_lookup.h"
+#include "cli/comma_note.h"
+#include "cli/tyre_notation.h"
+
+namespace ratiokit {
+namespace {
+
+constexpr std::size_t kMaxCandidatesShown = 10;
+
+// A form nobody sees: the fields' own key rules decide which values are acceptable.
+const MainFormLogic& FieldRules() {
+  static NullFormView view;
+  static const MainFormLogic form(view);
+  return form;
+}
+
+const std::map<std::string_view, FieldId>& FieldOptions() {
+  static const std::map<std::string_view, FieldId> options = {
+      {"--final", FieldId::FinalEdit},     {"--rev-limit", FieldId::RevEdit},
+      {"--peak-power", FieldId::MaxEdit},  {"--width", FieldId::TSWidthEdit},
+      {"--aspect", FieldId::TSAspectEdit}, {"--rim", FieldId::TSDiamEdit},
+      {"--diameter", FieldId::TDiamEdit},  {"--circumference", FieldId::TCircEdit},
+      {"--gear1", FieldId::GearEdit1},     {"--gear2", FieldId::GearEdit2},
+      {"--gear3", FieldId::GearEdit3},     {"--gear4", FieldId::GearEdit4},
+      {"--gear5", FieldId::GearEdit5},     {"--gear6", FieldId::GearEdit6},
+  };
+  return options;
+}
+
+bool TakesValue(std::string_view option) {
+  static const std::string_view kWithValue[] = {
+      "--settings", "--tyre",       "--gears",  "--gear-set", "--save",
+      "--chart",    "--chart-size", "--format", "--table",    "--batch"};
+  if (FieldOptions().count(option)) return true;
+  for (std::string_view o : kWithValue)
+    if (o == option) return true;
+  return false;
+}
+
+bool IsKnown(std::string_view option) {
+  static const std::string_view kFlags[] = {"--help",   "--version",  "--test1",         "--test2",
+                                            "--metric", "--imperial", "--list-gear-sets"};
+  for (std::string_view o : kFlags)
+    if (o == option) return true;
+  return TakesValue(option);
+}
+
+void CheckFieldText(const std::string& option, FieldId field, const std::string& text) {
+  if (!FieldRules().Field(field).Acceptable(text))
+    throw UsageError{option + ": '" + text + "' is not a value the field accepts"};
+}
+
+SessionAction EnterField(FieldId field, std::string text) {
+  return [field, text = std::move(text)](MainFormLogic& form, Messages&) {
+    form.EnterField(field, text);
+  };
+}
+
+// The field reads every comma as a thousands separator and drops it.
+SessionAction EnterFieldWithCommaNote(const std::string& option, FieldId field,
+                                      const std::string& text) {
+  std::string read;
+  for (const char c : text)
+    if (c != ',') read += c;
+  std::string note = option + ": '" + text + "' reads as " + read +
+                     ", since a comma only groups thousands; a decimal point is '.'";
+  return [field, text, note = std::move(note)](MainFormLogic& form, Messages& messages) {
+    messages.push_back({MessageKind::Note, note});
+    form.EnterField(field, text);
+  };
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, from);
+    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return parts;
+    from = at + 1;
+  }
+}
+
+// "WxH", each a whole number from 100 to 10000.
+std::optional<std::pair<int, int>> ParseChartSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  int size[2] = {0, 0};
+  const std::string parts[2] = {text.substr(0, x), text.substr(x + 1)};
+  for (int k = 0; k < 2; ++k) {
+    const std::string& part = parts[k];
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), size[k]);
+    if (part.empty() || ec != std::errc() || end != part.data() + part.size() || size[k] < 100 ||
+        size[k] > 10000)
+      return std::nullopt;
+  }
+  return std::pair{size[0], size[1]};
+}
+
+std::string Described(const GearSet& entry) {
+  return GearSetPath(entry) + " (" + std::string(entry.name) + ")";
+}
+
+std::string CandidateList(const std::vector<const GearSet*>& entries) {
+  std::string list;
+  for (std::size_t i = 0; i < entries.size() && i < kMaxCandidatesShown; ++i) {
+    if (i > 0) list += "; ";
+    list += Described(*entries[i]);
+  }
+  if (entries.size() > kMaxCandidatesShown)
+    list += "; and " + std::to_string(entries.size() - kMaxCandidatesShown) + " more";
+  return list;
+}
+
+const GearSet& LookedUp(const std::string& option, const std::string& typed) {
+  const GearSetLookup lookup = LookUpGearSet(typed);
+  switch (lookup.outcome) {
+    case GearSetLookupOutcome::Found:
+      break;
+    case GearSetLookupOutcome::Ambiguous:
+      throw UsageError{option + ": '" + typed + "' fits " + std::to_string(lookup.entries.size()) +
+                       " gear sets: " + CandidateList(lookup.entries)};
+    case GearSetLookupOutcome::Unknown:
+      throw UsageError{
+          option + ": unknown gear set '" + typed + "'" +
+          (lookup.entries.empty() ? "" : "; closest: " + CandidateList(lookup.entries)) +
+          " (see --list-gear-sets)"};
+  }
+  return *lookup.entries.front();
+}
+
+class Parser {
+ public:
+  explicit Parser(bool batchLine) : batchLine_(batchLine) {}
+
+  CommandLine Parse(const std::vector<std::string>& args);
+
+ private:
+  void Apply(const std::string& option, const std::string& value);
+  void Start(const std::string& option, SessionStart start);
+  void Tyre(const std::string& option, const std::string& text);
+  void NotInBatchLine(const std::string& option) const {
+    if (batchLine_) throw UsageError{option + ": not in a batch line"};
+  }
+
+  bool batchLine_;
+  bool started_ = false;
+  bool tableGiven_ = false;
+  // The size of the charts that follow.
+  int chartWidth_ = 800;
+  int chartHeight_ = 500;
+  CommandLine line_;
+};
+
+CommandLine Parser::Parse(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      if (i + 1 < args.size())
+        throw UsageError{"'" + args[i + 1] + "': the command takes options only"};
+      break;
+    }
+    std::string option = arg == "-h" ? "--help" : arg;
+    std::optional<std::string> attached;
+    if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
+      option = arg.substr(0, equals);
+      attached = arg.substr(equals + 1);
+    }
+    if (!IsKnown(option)) throw UsageError{"unknown option '" + option + "' (see --help)"};
+    std::string value;
+    if (TakesValue(option)) {
+      if (attached) {
+        value = *attached;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        throw UsageError{option + ": a value is missing"};
+      }
+    } else if (attached) {
+      throw UsageError{option + ": takes no value"};
+    }
+    if (option == "--help" || option == "--version") {
+      NotInBatchLine(option);
+      line_.mode = option == "--help" ? CommandMode::Help : CommandMode::Version;
+      return line_;
+    }
+    Apply(option, value);
+  }
+
+  if (line_.format != OutputFormat::Text && line_.mode != CommandMode::ListGearSets)
+    throw UsageError{"--format: json and csv are for --list-gear-sets only"};
+  if (tableGiven_ && line_.format != OutputFormat::Csv)
+    throw UsageError{"--table: only with --format csv"};
+  const SessionPlan& session = line_.session;
+  if (line_.mode == CommandMode::Batch &&
+      (started_ || !session.actions.empty() || !session.saveFiles.empty() ||
+       !session.chartFiles.empty()))
+    throw UsageError{"--batch: the options of each session go in the batch lines"};
+  int toStdout = 0;
+  for (const std::string& file : session.saveFiles) toStdout += file == kStandardStream;
+  for (const ChartFile& chart : session.chartFiles) toStdout += chart.path == kStandardStream;
+  if (toStdout > 0 && line_.format != OutputFormat::Text)
+    throw UsageError{"-: stdout carries the " +
+                     std::string(line_.format == OutputFormat::Json ? "JSON" : "CSV") +
+                     " output already"};
+  if (toStdout > 1) throw UsageError{"-: stdout can take one saved report or chart"};
+  return line_;
+}
+
+void Parser::Start(const std::string& option, SessionStart start) {
+  if (started_ || !line_.session.actions.empty())
+    throw UsageError{option + ": only allowed as the first option"};
+  started_ = true;
+  line_.session.start = start;
+}
+
+void Parser::Tyre(const std::string& option, const std::string& text) {
+  const std::optional<TyreNotation> tyre = ParseTyreNotation(text);
+  if (!tyre) {
+    throw UsageError{option + ": '" + text + "' is not a tyre size; the forms are " +
+                     kTyreNotations};
+  }
+  auto& actions = line_.session.actions;
+  if (const auto* size = std::get_if<TyreSizeNotation>(&*tyre)) {
+    const std::pair<FieldId, std::string> parts[3] = {{FieldId::TSWidthEdit, size->width},
+                                                      {FieldId::TSAspectEdit, size->aspect},
+                                                      {FieldId::TSDiamEdit, size->rim}};
+    for (const auto& [field, part] : parts) {
+      CheckFieldText(option, field, part);
+      actions.push_back(EnterField(field, part));
+    }
+    return;
+  }
+  // As a user who types the overall diameter: the size fields emptied first, so neither a
+  // unit switch nor the report header goes back to an older size.
+  for (FieldId field : {FieldId::TSWidthEdit, FieldId::TSAspectEdit, FieldId::TSDiamEdit})
+    actions.push_back(EnterField(field, ""));
+  const std::string inches = std::get<FlotationNotation>(*tyre).diameter;
+  actions.push_back([inches](MainFormLogic& form, Messages&) {
+    form.EnterField(FieldId::TDiamEdit, FlotationDiameterText(inches, form.MetricUnits(),
+                                                              form.TDiamEdit().DecimalPlaces()));
+  });
+}
+
+void Parser::Apply(const std::string& option, const std::string& value) {
+  SessionPlan& session = line_.session;
+  if (option == "--test1" || option == "--test2") {
+    Start(option, option == "--test1" ? SessionStart::Test1 : SessionStart::Test2);
+  } else if (option == "--settings") {
+    Start(option, SessionStart::SettingsFile);
+    std::error_code ec;
+    if (value != kStandardStream && !std::filesystem::is_regular_file(value, ec))
+      throw UsageError{option + ": '" + value + "' is not a readable file"};
+    session.settingsFile = value;
+  } else if (option == "--metric" || option == "--imperial") {
+    const int item = option == "--metric" ? kMetricItem : kImperialItem;
+    session.actions.push_back([item](MainFormLogic& form, Messages&) { form.PickUnitItem(item); });
+  } else if (const auto field = FieldOptions().find(option); field != FieldOptions().end()) {
+    CheckFieldText(option, field->second, value);
+    session.actions.push_back(HasStrayComma(value)
+                                  ? EnterFieldWithCommaNote(option, field->second, value)
+                                  : EnterField(field->second, value));
+  } else if (option == "--tyre") {
+    Tyre(option, value);
+  } else if (option == "--gears") {
+    const std::vector<std::string> items = Split(value, ',');
+    if (items.size() > 6) throw UsageError{option + ": at most six gears"};
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const FieldId gear = GearEditId(static_cast<int>(k) + 1);
+      CheckFieldText(option, gear, items[k]);
+      session.actions.push_back(EnterField(gear, items[k]));
+    }
+  } else if (option == "--gear-set") {
+    const GearSet* entry = &LookedUp(option, value);
+    session.actions.push_back(
+        [entry](MainFormLogic& form, Messages&) { ApplyGearSet(form, *entry); });
+  } else if (option == "--save" || option == "--chart") {
+    if (batchLine_ && value == kStandardStream)
+      throw UsageError{option + " -: stdout carries the batch output"};
+    if (option == "--save") {
+      session.saveFiles.push_back(value);
+    } else {
+      session.chartFiles.push_back({value, chartWidth_, chartHeight_});
+    }
+  } else if (option == "--chart-size") {
+    const auto size = ParseChartSize(value);
+    if (!size)
+      throw UsageError{option + ": '" + value + "' is not WxH with sizes from 100 to 10000"};
+    std::tie(chartWidth_, chartHeight_) = *size;
+  } else if (option == "--format") {
+    NotInBatchLine(option);
+    if (value == "text") {
+      line_.format = OutputFormat::Text;
+    } else if (value == "json") {
+      line_.format = OutputFormat::Json;
+    } else if (value == "csv") {
+      line_.format = OutputFormat::Csv;
+    } else {
+      throw UsageError{option + ": '" + value + "' is not text, json or csv"};
+    }
+  } else if (option == "--table") {
+    NotInBatchLine(option);
+    tableGiven_ = true;
+    if (value == "gears") {
+      line_.table = CsvTable::Gears;
+    } else if (value == "ladder") {
+      line_.table = CsvTable::Ladder;
+    } else if (value == "drops") {
+      line_.table = CsvTable::Drops;
+    } else {
+      throw UsageError{option + ": '" + value + "' is not gears, ladder or drops"};
+    }
+  } else if (option == "--list-gear-sets") {
+    NotInBatchLine(option);
+    line_.mode = CommandMode::ListGearSets;
+  } else if (option == "--batch") {
+    NotInBatchLine(option);
+    line_.mode = CommandMode::Batch;
+    line_.batchFile = value;
+  }
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, bool batchLine) {
+  return Parser(batchLine).Parse(args);
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,60 @@
+#include "cli/session.h"
+
+#include "calc/arithmetic_fault.h"
+#include "chart/gear_chart.h"
+#include "chart/svg_writer.h"
+#include "export/report_writer.h"
+#include "settings/safe_write.h"
+#include "settings/start_up.h"
+
+namespace ratiokit {
+
+Session::Session() : view_(messages_), form_(view_) {}
+
+template <typename Step>
+bool Session::Guarded(Step step) {
+  try {
+    step();
+    return true;
+  } catch (const UncheckedError& e) {
+    messages_.push_back({MessageKind::Fault, std::string(e.what()) + "."});
+    return false;
+  }
+}
+
+void Session::Play(const SessionPlan& plan, const std::string& settingsPath) {
+  Guarded([&] {
+    std::vector<std::string> args;
+    if (plan.start == SessionStart::Test1) args = {"-test1"};
+    if (plan.start == SessionStart::Test2) args = {"-test2"};
+    FormCreate(form_, args, plan.start == SessionStart::SettingsFile ? settingsPath : "");
+  });
+  for (const SessionAction& action : plan.actions) Guarded([&] { action(form_, messages_); });
+  calculateFrom_ = messages_.size();
+  failed_ = !Guarded([&] { form_.CalcBtnClick(); });
+  complete_ = !failed_ && messages_.size() == calculateFrom_;
+}
+
+bool Session::Save(const std::string& path) {
+  if (!complete_) return false;
+  std::string reason;
+  if (SaveReport(path, form_, reason)) return true;
+  messages_.push_back({MessageKind::Error, "cannot save " + path + ": " + reason});
+  saveFailed_ = true;
+  return false;
+}
+
+std::string Session::ChartSvg(const ChartFile& chart) const {
+  return SceneToSvg(BuildGearChart(form_, chart.width, chart.height).scene);
+}
+
+bool Session::WriteChart(const ChartFile& chart) {
+  if (!complete_) return false;
+  std::string reason;
+  if (SafeWriteFile(chart.path, ChartSvg(chart), reason)) return true;
+  messages_.push_back({MessageKind::Error, "cannot write the chart " + chart.path + ": " + reason});
+  saveFailed_ = true;
+  return false;
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,42 @@
+#include "cli/session_output.h"
+
+namespace ratiokit {
+namespace {
+
+std::string LineLabel(int line) { return "line " + std::to_string(line) + ": "; }
+
+// The report as the window shows it; batch records apart by a form feed line, a bad
+// line's record ending in what went wrong.
+class TextOutput : public SessionOutput {
+ public:
+  void Played(std::string& out, const Session& session, int line) override {
+    Separate(out, line);
+    if (session.Complete() || session.Failed()) {
+      for (const std::string& text : session.Form().ResultLines()) {
+        out += text;
+        out += '\n';
+      }
+    }
+    if (line > 0 && session.Status() != 0) {
+      for (const Message& m : session.AllMessages()) out += MessageLine(m, LineLabel(line)) + '\n';
+    }
+  }
+
+  void Unplayable(std::string& out, const Message& usage, int line) override {
+    Separate(out, line);
+    out += MessageLine(usage, LineLabel(line)) + '\n';
+  }
+
+ private:
+  void Separate(std::string& out, int line) {
+    if (line > 0 && records_++ > 0) out += "\f\n";
+  }
+
+  int records_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<SessionOutput> MakeSessionOutput() { return std::make_unique<TextOutput>(); }
+
+}  // namespace ratiokit

@@ -1,0 +1,155 @@
+// --batch: each line a session of its own, good and bad lines mixed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/cli/command_runner.h"
+#include "testsupport/test_files.h"
+
+namespace ratiokit {
+namespace {
+
+using testing::Command;
+using testing::Outcome;
+using Args = std::vector<std::string>;
+
+class Batch : public ::testing::Test {
+ protected:
+  std::string Write(const std::string& lines) {
+    const std::string path = folder / "batch.txt";
+    testing::WriteWholeFile(path, lines);
+    return path;
+  }
+  testing::TempFolder folder;
+};
+
+// The records of a text batch, apart at the form feed lines.
+std::vector<std::string> TextRecords(const std::string& out) {
+  std::vector<std::string> records(1);
+  for (const std::string& line : testing::Lines(out)) {
+    if (line == "\f") {
+      records.emplace_back();
+    } else {
+      records.back() += line + "\n";
+    }
+  }
+  return records;
+}
+
+TEST_F(Batch, MixedGoodAndBadLinesEachGetARecord) {
+  const std::string saved = folder / "saved.txt";
+  const std::string path = Write(
+      "# sessions to compare\n"
+      "--test1\n"
+      "\n"
+      "   \t\n"
+      "--test1 --imperial --gear-set 'Toyota W58 Standard'   # the W58 in mph\r\n"
+      "--final 3.65 --rev-limit 6500 --gear1 3.462\n"
+      "--bogus\n"
+      "--test1 --rev-limit ''\n"
+      "--gear-set 'Toyota W58\n"
+      "--test1 --final=3,65 --save \"" +
+      saved + "\" --chart \"" + saved +
+      ".svg\"\n"
+      "--test1 --format json\n"
+      "--test2");
+  const Outcome run = Command({"--batch", path});
+  EXPECT_EQ(run.status, kExitRefused);
+
+  const std::vector<std::string> records = TextRecords(run.out);
+  ASSERT_EQ(records.size(), 9u) << run.out;
+  EXPECT_EQ(records[0], Command({"--test1"}).out);
+  EXPECT_EQ(records[1],
+            Command({"--test1", "--imperial", "--gear-set", "Toyota W58 Standard"}).out);
+  EXPECT_EQ(records[2],
+            "ratiokit-report: line 6: Please enter all data before pressing Calculate\n");
+  EXPECT_EQ(records[3], "ratiokit-report: line 7: unknown option '--bogus' (see --help)\n");
+  // A failed Calculate keeps the lines written before the fault, then says why.
+  EXPECT_EQ(records[4], Command({"--test1", "--rev-limit", ""}).out +
+                            "ratiokit-report: line 8: Invalid floating point operation.\n");
+  EXPECT_EQ(records[5], "ratiokit-report: line 9: a ' is not closed\n");
+  EXPECT_EQ(records[6], Command({"--test1", "--final", "3,65"}).out);
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  EXPECT_TRUE(std::filesystem::exists(saved + ".svg"));
+  EXPECT_EQ(records[7], "ratiokit-report: line 11: --format: not in a batch line\n");
+  EXPECT_EQ(records[8], Command({"--test2"}).out);
+
+  const std::vector<std::string> err = testing::Lines(run.err);
+  EXPECT_EQ(err, (std::vector<std::string>{
+                     "ratiokit-report: line 6: Please enter all data before pressing Calculate",
+                     "ratiokit-report: line 7: unknown option '--bogus' (see --help)",
+                     "ratiokit-report: line 8: Invalid floating point operation.",
+                     "ratiokit-report: line 9: a ' is not closed",
+                     "ratiokit-report: line 10: note: --final: '3,65' reads as 365, since a comma "
+                     "only groups thousands; a decimal point is '.'",
+                     "ratiokit-report: line 11: --format: not in a batch line"}));
+}
+
+TEST_F(Batch, AllGoodLinesExitZeroAndStdinServesAsTheFile) {
+  const std::string lines = "--test1\n--test2\n";
+  const Outcome fromFile = Command({"--batch", Write(lines)});
+  const Outcome fromStdin = Command({"--batch=-"}, lines);
+  EXPECT_EQ(fromFile.status, kExitReport);
+  EXPECT_EQ(fromFile.err, "");
+  EXPECT_EQ(fromFile.out, Command({"--test1"}).out + "\f\n" + Command({"--test2"}).out);
+  EXPECT_EQ(fromStdin.status, kExitReport);
+  EXPECT_EQ(fromStdin.out, fromFile.out);
+  // Each line starts afresh: nothing of the one before carries over.
+  EXPECT_EQ(Command({"--batch", Write("--test1 --imperial\n--final 3\n")}).out,
+            Command({"--test1", "--imperial"}).out +
+                "\f\nratiokit-report: line 2: Please enter all data before pressing Calculate\n");
+  EXPECT_EQ(Command({"--batch", Write("# nothing\n\n")}).out, "");
+}
+
+TEST_F(Batch, WhatTheBatchItselfRefuses) {
+  struct Case {
+    Args args;
+    std::string stdinText;
+    int status;
+    std::string err;
+  };
+  const std::string ini = folder / "RatioKit.ini";
+  testing::WriteWholeFile(ini, "[Main]\r\nMetric=0\r\n");
+  const Case cases[] = {
+      {{"--batch", "/nonexistent/batch.txt"},
+       "",
+       kExitUsage,
+       "ratiokit-report: --batch: cannot read '/nonexistent/batch.txt': No such file or "
+       "directory\n"},
+      {{"--test1", "--batch", "-"},
+       "",
+       kExitUsage,
+       "ratiokit-report: --batch: the options of each session go in the batch lines\n"},
+      {{"--batch", "-"},
+       "--settings -\n",
+       kExitRefused,
+       "ratiokit-report: line 1: --settings -: stdin carries the batch\n"},
+      {{"--batch", "-"},
+       "--test1 --save -\n--test1 --chart=-\n",
+       kExitRefused,
+       "ratiokit-report: line 1: --save -: stdout carries the batch output\n"
+       "ratiokit-report: line 2: --chart -: stdout carries the batch output\n"},
+      {{"--batch", "-"},
+       "--batch x\n--list-gear-sets\n",
+       kExitRefused,
+       "ratiokit-report: line 1: --batch: not in a batch line\n"
+       "ratiokit-report: line 2: --list-gear-sets: not in a batch line\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Command(c.args, c.stdinText);
+    EXPECT_EQ(run.status, c.status) << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+  // Settings from stdin while the lines come from a file: stdin is read once for all.
+  const Outcome shared = Command({"--batch", Write("--settings -\n--settings - --metric\n")},
+                                 "[Main]\r\nMetric=0\r\n[Defaults]\r\nFinal=3.65\r\n"
+                                 "RevMax=6500\r\nTyreDiam=583.10\r\nGear1=3.462\r\n");
+  EXPECT_EQ(shared.status, kExitReport) << shared.err;
+  const std::vector<std::string> records = TextRecords(shared.out);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].substr(0, 6), "Gear  ");
+  EXPECT_NE(records[0], records[1]);
+}
+
+}  // namespace
+}  // namespace ratiokit

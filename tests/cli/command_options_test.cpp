@@ -1,0 +1,261 @@
+// ratiokit-report's options as a shell user types them: the GNU habits, the names of the
+// gear sets, the tyre notations and the note on a comma that groups nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/main_form_logic.h"
+#include "export/report_writer.h"
+#include "settings/start_up.h"
+#include "tests/cli/command_runner.h"
+#include "testsupport/test_files.h"
+
+namespace ratiokit {
+namespace {
+
+using testing::Command;
+using testing::Lines;
+using testing::Outcome;
+using Args = std::vector<std::string>;
+
+// Two command lines that must come to the same: status, stdout and stderr.
+struct Same {
+  Args given;
+  Args meaning;
+};
+
+void ExpectSame(const Same& c) {
+  const Outcome given = Command(c.given);
+  const Outcome meant = Command(c.meaning);
+  std::string label;
+  for (const std::string& arg : c.given) label += "[" + arg + "]";
+  EXPECT_EQ(given.status, meant.status) << label;
+  EXPECT_EQ(given.out, meant.out) << label;
+  EXPECT_EQ(given.err, meant.err) << label;
+  EXPECT_FALSE(given.out.empty() && given.err.empty()) << label;
+}
+
+TEST(CommandOptions, GnuHabits) {
+  const Same cases[] = {
+      {{"--final=3.65", "--rev-limit=6500", "--tyre=175/65x14", "--gears=3.462,1.950,1.393"},
+       {"--final", "3.65", "--rev-limit", "6500", "--tyre", "175/65x14", "--gears",
+        "3.462,1.950,1.393"}},
+      {{"--test1", "--final=-3.65"}, {"--test1", "--final", "-3.65"}},
+      {{"--test1", "--final="}, {"--test1", "--final", ""}},
+      {{"--test1", "--gear-set=Toyota W58 Standard"}, {"--test1", "--gear-set", "mMenuW58Click"}},
+      {{"--test1", "--gear1=a=b"}, {"--test1", "--gear1", "a=b"}},
+      {{"--test1", "--"}, {"--test1"}},
+      {{"--"}, {}},
+      {{"-h"}, {"--help"}},
+      {{"--help", "--bogus"}, {"--help"}},
+      {{"--test1", "--help"}, {"--help"}},
+      {{"--version", "--final"}, {"--version"}},
+  };
+  for (const Same& c : cases) ExpectSame(c);
+
+  const Outcome version = Command({"--version"});
+  EXPECT_EQ(version.status, kExitReport);
+  EXPECT_EQ(Lines(version.out).at(0), "ratiokit-report 2.0.0.1");
+}
+
+TEST(CommandOptions, GnuHabitsThatAreUsageErrors) {
+  struct Case {
+    Args args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--metric=yes"}, "ratiokit-report: --metric: takes no value\n"},
+      {{"--help=all"}, "ratiokit-report: --help: takes no value\n"},
+      {{"--final"}, "ratiokit-report: --final: a value is missing\n"},
+      {{"--test1", "--", "--final", "3"},
+       "ratiokit-report: '--final': the command takes options only\n"},
+      {{"-"}, "ratiokit-report: unknown option '-' (see --help)\n"},
+      {{"-x"}, "ratiokit-report: unknown option '-x' (see --help)\n"},
+      {{"--bogus=1"}, "ratiokit-report: unknown option '--bogus' (see --help)\n"},
+      {{"report"}, "ratiokit-report: unknown option 'report' (see --help)\n"},
+      {{"--bogus", "--help"}, "ratiokit-report: unknown option '--bogus' (see --help)\n"},
+      {{"--format", "xml"}, "ratiokit-report: --format: 'xml' is not text, json or csv\n"},
+      {{"--table", "gears"}, "ratiokit-report: --table: only with --format csv\n"},
+      {{"--imperial", "--test1"}, "ratiokit-report: --test1: only allowed as the first option\n"},
+      {{"--settings", "-", "--test2"},
+       "ratiokit-report: --test2: only allowed as the first option\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Command(c.args);
+    EXPECT_EQ(run.status, kExitUsage) << c.message;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
+TEST(CommandOptions, DashReadsTheSettingsFromStdinAndSavesToStdout) {
+  const std::string ini =
+      "[Main]\r\nMetric=0\r\n[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\nMaxPower=\r\n"
+      "TyreSize=175/65x14\r\nGear1=3.462\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\n"
+      "Gear5=0.878\r\nGear6=\r\n";
+  const Outcome fromStdin = Command({"--settings", "-"}, ini);
+  EXPECT_EQ(fromStdin.status, kExitReport) << fromStdin.err;
+  EXPECT_EQ(fromStdin.out, Command({"--test1", "--imperial"}).out);
+  EXPECT_EQ(Command({"--settings=-", "--metric"}, ini).out, Command({"--test1"}).out);
+
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, "");
+  form.CalcBtnClick();
+  for (const Args& args : {Args{"--test1", "--save", "-"}, Args{"--test1", "--save=-"}}) {
+    const Outcome saved = Command(args);
+    EXPECT_EQ(saved.status, kExitReport);
+    EXPECT_EQ(saved.out, ReportFileBytes(form));
+    EXPECT_NE(saved.out.find("\r\n"), std::string::npos);
+  }
+  // The window's Save is not available after a refused Calculate.
+  const Outcome refused = Command({"--test1", "--final", "", "--save", "-"});
+  EXPECT_EQ(refused.status, kExitRefused);
+  EXPECT_EQ(refused.out, "");
+
+  // The chart as the file --chart writes, sized by the --chart-size before it.
+  const testing::TempFolder folder;
+  const std::string file = folder / "chart.svg";
+  ASSERT_EQ(Command({"--test1", "--chart-size=400x300", "--chart=" + file}).status, kExitReport);
+  const Outcome chart = Command({"--test1", "--chart-size", "400x300", "--chart", "-"});
+  EXPECT_EQ(chart.status, kExitReport);
+  EXPECT_EQ(chart.out, testing::ReadWholeFile(file));
+  EXPECT_EQ(chart.out.rfind("<svg", 0) == 0 || chart.out.rfind("<?xml", 0) == 0, true);
+}
+
+TEST(CommandOptions, EveryMessageOnStderrNamesTheCommand) {
+  const std::string overflow = "1" + std::string(308, '0');
+  const Args cases[] = {
+      {},
+      {"--test1", "--rev-limit", ""},
+      {"--test1", "--gear5", "-0.878"},
+      {"--test1", "--final", "3,65"},
+      {"--test1", "--diameter", overflow},
+      {"--test1", "--save", "/nonexistent/folder/r.txt"},
+      {"--bogus"},
+      {"--gear-set", "Quaife"},
+  };
+  for (const Args& args : cases) {
+    const Outcome run = Command(args);
+    ASSERT_FALSE(run.err.empty());
+    for (const std::string& line : Lines(run.err))
+      EXPECT_EQ(line.rfind("ratiokit-report: ", 0), 0u) << line;
+  }
+}
+
+TEST(CommandOptions, GearSetNameForms) {
+  const Outcome byHandler = Command({"--test1", "--gear-set", "mMenuW58Click"});
+  ASSERT_EQ(byHandler.status, kExitReport);
+  for (const char* form : {"Toyota W58 Standard", "toyota w58 standard", "W58 5 Spd", "w58-5spd",
+                           "Toyota/Gearboxes/W58 5 Spd", "TOYOTA / GEARBOXES / W58",
+                           "Gearboxes/W58", "mmenuw58", "Toyota W58"}) {
+    const Outcome run = Command({"--test1", "--gear-set", form});
+    EXPECT_EQ(run.status, kExitReport) << form << ": " << run.err;
+    EXPECT_EQ(run.out, byHandler.out) << form;
+  }
+  // Names shared by two entries pick each by the path that tells them apart.
+  EXPECT_EQ(Command({"--test1", "--gear-set", "Ford/BGH/B4a"}).out,
+            Command({"--test1", "--gear-set", "mMenuBGHB4AClick"}).out);
+  EXPECT_EQ(Command({"--test1", "--gear-set", "Ford/BGH/B4 Mexico"}).out,
+            Command({"--test1", "--gear-set", "mMenuBGHB4Click"}).out);
+  EXPECT_NE(Command({"--test1", "--gear-set", "mMenuBGHB4Click"}).out,
+            Command({"--test1", "--gear-set", "mMenuBGHB4AClick"}).out);
+}
+
+TEST(CommandOptions, AmbiguousAndUnknownGearSetsAreUsageErrors) {
+  struct Case {
+    const char* typed;
+    std::vector<const char*> mentioned;
+  };
+  const Case cases[] = {
+      {"Ford Mexico BGH Ultra Close 4 Speed",
+       {"fits 2 gear sets", "Ford/BGH/B4 Mexico Ultra Close 4 Spd",
+        "Ford/BGH/B4a Mexico Ultra Close 4 Spd"}},
+      {"Standard 5 Spd",
+       {"Toyota/Gearboxes/T50 5 Spd/Standard 5 Spd (Toyota T50 Standard)",
+        "Toyota/Gearboxes/W50 5 Spd/Standard 5 Spd (Toyota W50 Standard)"}},
+      {"Toyota", {"fits 24 gear sets", "; and 14 more"}},
+      {"W58 5 Spf",
+       {"unknown gear set 'W58 5 Spf'", "closest: Toyota/Gearboxes/W58 5 Spd",
+        "(see --list-gear-sets)"}},
+      {"xyzzy", {"unknown gear set 'xyzzy' (see --list-gear-sets)"}},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Command({"--test1", "--gear-set", c.typed});
+    EXPECT_EQ(run.status, kExitUsage) << c.typed;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(run.err.rfind("ratiokit-report: --gear-set: ", 0), 0u) << run.err;
+    for (const char* text : c.mentioned)
+      EXPECT_NE(run.err.find(text), std::string::npos) << run.err;
+  }
+}
+
+TEST(CommandOptions, TyreNotations) {
+  const Same cases[] = {
+      {{"--test2", "--tyre", "205/55x16"}, {"--test2", "--width=205", "--aspect=55", "--rim=16"}},
+      {{"--test2", "--tyre", "205/55X16"}, {"--test2", "--width=205", "--aspect=55", "--rim=16"}},
+      {{"--test2", "--tyre", "205/55R16"}, {"--test2", "--width=205", "--aspect=55", "--rim=16"}},
+      {{"--test2", "--tyre", "205/55-16"}, {"--test2", "--width=205", "--aspect=55", "--rim=16"}},
+      {{"--test2", "--tyre", "205/55 R 16"}, {"--test2", "--width=205", "--aspect=55", "--rim=16"}},
+      // A flotation size is the overall diameter, in mm when metric, and no size at all.
+      {{"--test1", "--tyre", "33x12.50R15"},
+       {"--test1", "--width=", "--aspect=", "--rim=", "--diameter=838.20"}},
+      {{"--test1", "--imperial", "--tyre", "33x12.50R15"},
+       {"--test1", "--imperial", "--width=", "--aspect=", "--rim=", "--diameter=33"}},
+      {{"--test1", "--tyre", "31X10.5R15", "--imperial"},
+       {"--test1", "--width=", "--aspect=", "--rim=", "--diameter=787.40", "--imperial"}},
+  };
+  for (const Same& c : cases) ExpectSame(c);
+  // The diameter stands alone: a unit switch does not bring back the old size.
+  EXPECT_NE(Command({"--test1", "--tyre", "33x12.50R15", "--imperial"}).out,
+            Command({"--test1", "--diameter", "838.20", "--imperial"}).out);
+
+  for (const char* bad : {"175/65", "175-65-14", "175/65ZR14", "33x12.50", "P205/55R16"}) {
+    const Outcome run = Command({"--test1", "--tyre", bad});
+    EXPECT_EQ(run.status, kExitUsage) << bad;
+    EXPECT_EQ(run.err, "ratiokit-report: --tyre: '" + std::string(bad) +
+                           "' is not a tyre size; the forms are 175/65x14, 175/65X14, "
+                           "175/65R14, 175/65-14, 175/65 R 14 or 33x12.50R15\n");
+  }
+}
+
+TEST(CommandOptions, ACommaThatGroupsNoThousandsGetsANote) {
+  struct Case {
+    Args args;
+    Args meaning;
+    const char* note;  // nullptr: none
+  };
+  const Case cases[] = {
+      {{"--test1", "--final", "3,65"},
+       {"--test1", "--final", "365"},
+       "ratiokit-report: note: --final: '3,65' reads as 365, since a comma only groups "
+       "thousands; a decimal point is '.'\n"},
+      {{"--test1", "--gear1=3,4620"},
+       {"--test1", "--gear1=34620"},
+       "ratiokit-report: note: --gear1: '3,4620' reads as 34620, since a comma only groups "
+       "thousands; a decimal point is '.'\n"},
+      {{"--test1", "--rev-limit", "65,00"},
+       {"--test1", "--rev-limit", "6500"},
+       "ratiokit-report: note: --rev-limit: '65,00' reads as 6500, since a comma only groups "
+       "thousands; a decimal point is '.'\n"},
+      {{"--test1", "--rev-limit", "6,500"}, {"--test1", "--rev-limit", "6500"}, nullptr},
+      {{"--test1", "--circumference", "1,831.86"},
+       {"--test1", "--circumference", "1831.86"},
+       nullptr},
+      {{"--test1", "--gears", "3.462,1.950"},
+       {"--test1", "--gear1=3.462", "--gear2=1.950"},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Command(c.args);
+    const Outcome meant = Command(c.meaning);
+    EXPECT_EQ(run.status, meant.status) << c.args[1];
+    EXPECT_EQ(run.out, meant.out) << c.args[1];
+    EXPECT_EQ(run.err, (c.note ? c.note : "") + meant.err) << c.args[1];
+  }
+}
+
+}  // namespace
+}  // namespace ratiokit
