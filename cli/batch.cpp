@@ -32,7 +32,8 @@ int RunBatch(const CommandLine& command, std::ostream& out, std::ostream& err, s
   }
   std::istream& lines = fromStdin ? in : file;
   StdinCopy stdinCopy(in);
-  const std::unique_ptr<SessionOutput> output = MakeSessionOutput();
+  const std::unique_ptr<SessionOutput> output =
+      MakeSessionOutput(command.format, command.table, true);
 
   int status = 0;
   std::string record;

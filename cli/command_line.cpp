@@ -196,8 +196,6 @@ CommandLine Parser::Parse(const std::vector<std::string>& args) {
     Apply(option, value);
   }
 
-  if (line_.format != OutputFormat::Text && line_.mode != CommandMode::ListGearSets)
-    throw UsageError{"--format: json and csv are for --list-gear-sets only"};
   if (tableGiven_ && line_.format != OutputFormat::Csv)
     throw UsageError{"--table: only with --format csv"};
   const SessionPlan& session = line_.session;

@@ -155,6 +155,13 @@ void JsonWriter::Number(double value) {
   out_.append(text, end);
 }
 
+void JsonWriter::Integer(std::int64_t value) {
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  BeforeValue();
+  out_.append(text, end);
+}
+
 void JsonWriter::Bool(bool value) {
   BeforeValue();
   out_ += value ? "true" : "false";

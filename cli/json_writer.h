@@ -2,6 +2,7 @@
 // per call, numbers written from the very digits the report prints.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ class JsonWriter {
   void Number(std::string_view digits);
   // The shortest text that reads back as `value`; null for an infinity or NaN.
   void Number(double value);
+  void Integer(std::int64_t value);
   void Bool(bool value);
   void Null();
 
@@ -42,6 +44,8 @@ class JsonWriter {
   void Value(const std::string& text) { String(text); }
   void Value(const char* text) { String(text); }
   void Value(double value) { Number(value); }
+  void Value(int value) { Integer(value); }
+  void Value(std::int64_t value) { Integer(value); }
   void Value(bool value) { Bool(value); }
   void BeforeValue();
 

@@ -106,6 +106,7 @@ int RunSession(const CommandLine& command, std::ostream& out, std::ostream& err,
   }
   Session session;
   session.Play(plan, settingsPath);
+  // Written first, so a JSON record's status tells of a file that could not be written.
   bool written = true;
   for (const std::string& path : plan.saveFiles) {
     if (written && path != kStandardStream) written = session.Save(path);
@@ -129,7 +130,9 @@ int RunSession(const CommandLine& command, std::ostream& out, std::ostream& err,
   } else if (session.Complete() && chartToStdout != plan.chartFiles.end()) {
     text = session.ChartSvg(*chartToStdout);
   } else {
-    MakeSessionOutput()->Played(text, session, 0);
+    const auto output = MakeSessionOutput(command.format, command.table, false);
+    output->Begin(text);
+    output->Played(text, session, 0);
   }
   out << text;
   out.flush();

@@ -1,5 +1,8 @@
 #include "cli/session_output.h"
 
+#include "cli/session_csv.h"
+#include "cli/session_json.h"
+
 namespace ratiokit {
 namespace {
 
@@ -35,8 +38,47 @@ class TextOutput : public SessionOutput {
   int records_ = 0;
 };
 
+// One object; in a batch, JSON Lines.
+class JsonOutput : public SessionOutput {
+ public:
+  void Played(std::string& out, const Session& session, int line) override {
+    AppendSessionJson(out, session, line);
+    out += '\n';
+  }
+  void Unplayable(std::string& out, const Message& usage, int line) override {
+    AppendUnplayableJson(out, usage, line);
+    out += '\n';
+  }
+};
+
+class CsvOutput : public SessionOutput {
+ public:
+  CsvOutput(CsvTable table, bool batch) : table_(table), batch_(batch) {}
+  void Begin(std::string& out) override { AppendCsvHeader(out, table_, batch_); }
+  void Played(std::string& out, const Session& session, int line) override {
+    AppendSessionCsv(out, session, table_, line);
+  }
+  void Unplayable(std::string& out, const Message& usage, int line) override {
+    AppendUnplayableCsv(out, usage, table_, line);
+  }
+
+ private:
+  CsvTable table_;
+  bool batch_;
+};
+
 }  // namespace
 
-std::unique_ptr<SessionOutput> MakeSessionOutput() { return std::make_unique<TextOutput>(); }
+std::unique_ptr<SessionOutput> MakeSessionOutput(OutputFormat format, CsvTable table, bool batch) {
+  switch (format) {
+    case OutputFormat::Json:
+      return std::make_unique<JsonOutput>();
+    case OutputFormat::Csv:
+      return std::make_unique<CsvOutput>(table, batch);
+    case OutputFormat::Text:
+      break;
+  }
+  return std::make_unique<TextOutput>();
+}
 
 }  // namespace ratiokit

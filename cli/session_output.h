@@ -1,4 +1,5 @@
-// How sessions reach stdout: the text report; in a batch, one record per line.
+// How sessions reach stdout: the text report, a JSON object or CSV rows; in a batch, one
+// record per line with the line's number.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,7 @@ class SessionOutput {
   virtual void Unplayable(std::string& out, const Message& usage, int line) = 0;
 };
 
-std::unique_ptr<SessionOutput> MakeSessionOutput();
+// `batch`: the records of a batch (CSV's header then has the line columns).
+std::unique_ptr<SessionOutput> MakeSessionOutput(OutputFormat format, CsvTable table, bool batch);
 
 }  // namespace ratiokit

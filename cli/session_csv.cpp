@@ -1,0 +1,98 @@
+#include "cli/session_csv.h"
+
+#include "cli/csv_writer.h"
+
+namespace ratiokit {
+namespace {
+
+using Record = std::vector<std::string>;
+
+Record Columns(CsvTable table) {
+  switch (table) {
+    case CsvTable::Gears:
+      return {"gear",         "ratio",         "overall_ratio", "speed_unit",
+              "per_1000_rpm", "at_peak_power", "at_rpm_limit"};
+    case CsvTable::Ladder:
+      return {"speed_unit", "speed", "gear1", "gear2", "gear3", "gear4", "gear5", "gear6"};
+    case CsvTable::Drops:
+      break;
+  }
+  return {"from",
+          "to",
+          "drop_at_peak_power",
+          "rpm_after_at_peak_power",
+          "drop_at_rpm_limit",
+          "rpm_after_at_rpm_limit"};
+}
+
+std::vector<Record> Rows(const MainFormLogic& form, CsvTable table) {
+  const ReportTables& tables = form.Tables();
+  const std::string unit = form.MetricUnits() ? "km/h" : "mph";
+  std::vector<Record> rows;
+  switch (table) {
+    case CsvTable::Gears:
+      for (const GearSpeedRow& row : tables.gears) {
+        rows.push_back({std::to_string(row.gear), form.GearEdit(row.gear).Text(),
+                        form.CRatio(row.gear).Text(), unit, row.per1000Text, row.atPeakText,
+                        row.atLimitText});
+      }
+      break;
+    case CsvTable::Ladder:
+      for (const LadderRow& row : tables.ladder) {
+        Record record = {unit, row.speedText};
+        record.insert(record.end(), row.rpmTexts.begin(), row.rpmTexts.end());
+        rows.push_back(std::move(record));
+      }
+      break;
+    case CsvTable::Drops:
+      for (const RpmDropRow& row : tables.drops) {
+        rows.push_back({std::to_string(row.from), std::to_string(row.to), row.peakDropText,
+                        row.peakAfterText, row.dropText, row.afterText});
+      }
+      break;
+  }
+  return rows;
+}
+
+std::string Joined(const Messages& messages) {
+  std::string text;
+  for (const Message& m : messages) {
+    if (!text.empty()) text += "; ";
+    if (m.kind == MessageKind::Note) text += "note: ";
+    text += m.text;
+  }
+  return text;
+}
+
+void AppendBatchRecords(std::string& out, std::vector<Record> rows, std::size_t width, int line,
+                        int status, const std::string& message) {
+  if (rows.empty()) rows.emplace_back(width);
+  for (Record& row : rows) {
+    row.insert(row.begin(), {std::to_string(line), std::to_string(status), message});
+    AppendCsvRecord(out, row);
+  }
+}
+
+}  // namespace
+
+void AppendCsvHeader(std::string& out, CsvTable table, bool batch) {
+  Record header = Columns(table);
+  if (batch) header.insert(header.begin(), {"line", "status", "message"});
+  AppendCsvRecord(out, header);
+}
+
+void AppendSessionCsv(std::string& out, const Session& session, CsvTable table, int line) {
+  std::vector<Record> rows = Rows(session.Form(), table);
+  if (line == 0) {
+    for (const Record& row : rows) AppendCsvRecord(out, row);
+    return;
+  }
+  AppendBatchRecords(out, std::move(rows), Columns(table).size(), line, session.Status(),
+                     Joined(session.AllMessages()));
+}
+
+void AppendUnplayableCsv(std::string& out, const Message& usage, CsvTable table, int line) {
+  AppendBatchRecords(out, {}, Columns(table).size(), line, 2, usage.text);
+}
+
+}  // namespace ratiokit

@@ -1,0 +1,18 @@
+// A session as one JSON object: the inputs as the fields show them and as the state holds
+// them, the report's three tables with the very digits the text report prints, and the
+// messages in the order they came.
+#pragma once
+
+#include <string>
+
+#include "cli/session.h"
+
+namespace ratiokit {
+
+// `line` > 0 adds the batch line's number as the first member. No line end is written.
+void AppendSessionJson(std::string& out, const Session& session, int line);
+
+// A batch line that could not be played: its number, status 2 and the usage message.
+void AppendUnplayableJson(std::string& out, const Message& usage, int line);
+
+}  // namespace ratiokit
