@@ -17,6 +17,108 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+using Wide = unsigned __int128;
+
+constexpr std::uint64_t kPowersOfFive[] = {1ULL,
+                                           5ULL,
+                                           25ULL,
+                                           125ULL,
+                                           625ULL,
+                                           3125ULL,
+                                           15625ULL,
+                                           78125ULL,
+                                           390625ULL,
+                                           1953125ULL,
+                                           9765625ULL,
+                                           48828125ULL,
+                                           244140625ULL,
+                                           1220703125ULL,
+                                           6103515625ULL,
+                                           30517578125ULL,
+                                           152587890625ULL,
+                                           762939453125ULL,
+                                           3814697265625ULL,
+                                           19073486328125ULL,
+                                           95367431640625ULL,
+                                           476837158203125ULL,
+                                           2384185791015625ULL,
+                                           11920928955078125ULL,
+                                           59604644775390625ULL,
+                                           298023223876953125ULL,
+                                           1490116119384765625ULL,
+                                           7450580596923828125ULL};
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL};
+constexpr int kMaxScale = 27;  // 5^27 is the last power of five below 2^64
+
+// `count` significant digits (at most 18) by exact integer arithmetic, for the sizes the
+// program shows (about 1e-10 to 1e17): x = m * 2^q, so x * 10^s = m * 5^s * 2^(q + s) with
+// m below 2^64 and 5^s below 2^64 fits in 128 bits. Rounded to nearest, ties to even, as
+// printf rounds. False outside that range.
+bool ExactSignificantDigits(long double x, int count, std::uint64_t& digits, int& exponent) {
+  const std::uint64_t low = kPowersOfTen[count - 1];
+  const std::uint64_t high = kPowersOfTen[count];
+  int binaryExponent = 0;
+  const long double fraction = std::frexp(x, &binaryExponent);  // x = fraction * 2^e
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const int q = binaryExponent - 64;
+  // x lies in [2^(e-1), 2^e); its power of ten is this or the next one.
+  int power = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int s = count - 1 - power;
+    if (s < 0 || s > kMaxScale) return false;
+    const Wide n = static_cast<Wide>(m) * kPowersOfFive[s];
+    const int shift = q + s;
+    Wide whole = 0;
+    bool up = false;
+    if (shift >= 0) {
+      if (shift >= 64 || (n >> (128 - shift - 1)) != 0) return false;
+      whole = n << shift;
+    } else {
+      const int r = -shift;
+      if (r >= 128) return false;
+      whole = n >> r;
+      const Wide rest = n & ((static_cast<Wide>(1) << r) - 1);
+      const Wide half = static_cast<Wide>(1) << (r - 1);
+      up = rest > half || (rest == half && (whole & 1) != 0);
+    }
+    if (whole < low) {
+      --power;
+      continue;
+    }
+    if (whole >= high) {
+      ++power;
+      continue;
+    }
+    std::uint64_t rounded = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+    if (rounded == high) {
+      rounded = low;
+      ++power;
+    }
+    digits = rounded;
+    exponent = power;
+    return true;
+  }
+  return false;
+}
+
 // Splits a field text into its sign and its digits (commas dropped); `point` is
 // where the full stop stood among the digits, or npos. False when it is no number.
 bool Scan(std::string_view text, bool allowPoint, bool& negative, std::string& digits,
@@ -53,6 +155,18 @@ std::optional<long double> ParseDecimal(std::string_view text) {
   std::string digits;
   std::size_t point = 0;
   if (!Scan(text, true, negative, digits, point)) return std::nullopt;
+  // Up to 19 digits with at most 27 after the point: both the digits and the power of ten
+  // are exact in the extended format, so one division rounds exactly as the library's
+  // conversion does, at a fraction of its cost.
+  const std::size_t decimals = point == std::string::npos ? 0 : digits.size() - point;
+  if (digits.size() <= 19 && decimals <= static_cast<std::size_t>(kMaxScale)) {
+    std::uint64_t whole = 0;
+    for (const char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    long double scale = 1;
+    for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
+    const long double magnitude = static_cast<long double>(whole) / scale;
+    return negative ? -magnitude : magnitude;
+  }
   std::string clean = negative ? "-" : "";
   if (point == std::string::npos) {
     clean += digits;
@@ -85,23 +199,78 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
   return static_cast<std::int64_t>(magnitude);
 }
 
+SignificantDigits EighteenDigits(long double value) {
+  SignificantDigits result;
+  if (value == 0 || !std::isfinite(value)) return result;
+  result.negative = std::signbit(value);
+  if (ExactSignificantDigits(std::fabs(value), 18, result.digits, result.exponent)) return result;
+  char buf[64];
+  const auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+  const std::string sci(buf, ec == std::errc() ? end : buf);
+  const std::size_t e = sci.find('e');
+  result.exponent = std::atoi(sci.c_str() + e + 1);
+  result.digits = 0;
+  for (const char c : sci.substr(0, e))
+    if (IsDigit(c)) result.digits = result.digits * 10 + static_cast<std::uint64_t>(c - '0');
+  return result;
+}
+
+namespace {
+
+// FormatFixed's cut in whole numbers, for results below 10^18 with at most 18 decimals
+// (every number the report and the fields show); false leaves it to the digit strings.
+bool FormatFixedShort(const SignificantDigits& first, int decimals, std::string& text) {
+  const long keep = static_cast<long>(first.exponent) + 1 + decimals;
+  if (decimals > 18 || keep > 18) return false;
+  // `kept` is the number times 10^decimals, cut after its 18 digits' first `keep`.
+  std::uint64_t kept = 0;
+  if (keep <= 0) {
+    kept = keep == 0 && first.digits >= 5 * kPowersOfTen[17] ? 1 : 0;
+  } else {
+    const std::uint64_t dropped = kPowersOfTen[18 - keep];
+    kept = first.digits / dropped;
+    if (dropped > 1 && first.digits / (dropped / 10) % 10 >= 5) ++kept;
+  }
+  const std::uint64_t scale = kPowersOfTen[decimals];
+  char buf[48];
+  char* end = buf;
+  if (first.negative && kept != 0) *end++ = '-';
+  end = std::to_chars(end, buf + sizeof buf, kept / scale).ptr;
+  if (decimals > 0) {
+    *end++ = '.';
+    std::uint64_t fraction = kept % scale;
+    for (int i = decimals - 1; i >= 0; --i) {
+      end[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    end += decimals;
+  }
+  text.assign(buf, end);
+  return true;
+}
+
+}  // namespace
+
 std::string FormatFixed(long double value, int decimals) {
   if (decimals < 0) decimals = 0;
+  if (value != 0 && std::isfinite(value)) {
+    std::string text;
+    if (FormatFixedShort(EighteenDigits(value), decimals, text)) return text;
+  }
   std::string whole;
   std::string fraction(static_cast<std::size_t>(decimals), '0');
   bool negative = false;
   if (value != 0 && std::isfinite(value)) {
     // Eighteen significant digits first: a value within about 1e-17 of a half
     // then counts as the half.
-    char buf[64];
-    const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
-    std::string sci(buf, ec == std::errc() ? end : buf);
-    negative = sci.front() == '-';
-    if (negative) sci.erase(0, 1);
-    const std::size_t e = sci.find('e');
-    const int exponent = std::atoi(sci.c_str() + e + 1);
-    std::string mantissa = sci.substr(0, 1) + sci.substr(2, e - 2);  // 18 digits
+    const SignificantDigits first = EighteenDigits(value);
+    negative = first.negative;
+    const int exponent = first.exponent;
+    char digitText[24];
+    const auto [digitEnd, digitError] =
+        std::to_chars(digitText, digitText + sizeof digitText, first.digits);
+    const std::string mantissa(digitText, digitError == std::errc() ? digitEnd : digitText);
 
     // Digits before the point: exponent + 1 (may be zero or negative).
     const long keep = static_cast<long>(exponent) + 1 + decimals;
@@ -140,6 +309,22 @@ std::string FormatFixed(long double value, int decimals) {
 
 long double RoundSignificant15(long double value) {
   if (value == 0 || !std::isfinite(value)) return value;
+  // The 15 digits read back as the library reads them: exact digits and an exact power
+  // of ten, so one correctly rounded division or an exact product.
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  if (ExactSignificantDigits(std::fabs(value), 15, digits, exponent)) {
+    const int scale = 14 - exponent;
+    long double magnitude = -1;
+    if (scale >= 0 && scale <= kMaxScale) {
+      long double divisor = 1;
+      for (int i = 0; i < scale; ++i) divisor *= 10;
+      magnitude = static_cast<long double>(digits) / divisor;
+    } else if (scale < 0 && -scale <= 4) {
+      magnitude = static_cast<long double>(digits * kPowersOfTen[-scale]);  // below 2^64
+    }
+    if (magnitude >= 0) return std::signbit(value) ? -magnitude : magnitude;
+  }
   char buf[64];
   const auto [end, ec] =
       std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);

@@ -18,6 +18,16 @@ std::optional<std::int64_t> ParseInteger(std::string_view text);
 // The value to 18 significant digits, then cut to `decimals` with halves away from
 // zero; fixed notation at every size, full stop, no separators, never "-0.00".
 std::string FormatFixed(long double value, int decimals);
+// The value's first 18 significant decimal digits, rounded as printf's "%.17Le" rounds them
+// (to nearest, ties to even), and the power of ten of the first: 1831.86 gives
+// 183186000000000000 and 3. FormatFixed starts from these; a value of 0 gives 0 and 0.
+struct SignificantDigits {
+  bool negative = false;
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+SignificantDigits EighteenDigits(long double value);
+
 // Rounds to 15 significant decimal digits (what the tyre handlers hand to a field).
 long double RoundSignificant15(long double value);
 
