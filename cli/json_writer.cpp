@@ -63,17 +63,6 @@ bool IsJsonNumber(std::string_view text) {
   return i == text.size();
 }
 
-void JsonWriter::BeforeValue() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
-  }
-  if (!hasItems_.empty()) {
-    if (hasItems_.back()) out_ += ',';
-    hasItems_.back() = true;
-  }
-}
-
 void JsonWriter::BeginObject() {
   BeforeValue();
   out_ += '{';
@@ -97,8 +86,10 @@ void JsonWriter::EndArray() {
 }
 
 void JsonWriter::Key(std::string_view name) {
-  String(name);
-  out_ += ':';
+  BeforeValue();
+  out_ += '"';
+  out_ += name;
+  out_ += "\":";
   afterKey_ = true;
 }
 
@@ -106,9 +97,15 @@ void JsonWriter::String(std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   BeforeValue();
   out_ += '"';
+  std::size_t plain = 0;  // the start of the run of bytes that go out as they are
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\') {
+      ++i;
+      continue;
+    }
+    out_.append(text.substr(plain, i - plain));
     if (c == '"' || c == '\\') {
       out_ += '\\';
       out_ += c;
@@ -122,21 +119,18 @@ void JsonWriter::String(std::string_view text) {
       out_ += "\\u00";
       out_ += kHex[byte >> 4];
       out_ += kHex[byte & 15];
-    } else if (byte >= 0x80) {
+    } else {
       const std::size_t length = Utf8Length(text.substr(i));
       if (length == 0) {
         out_ += "\xef\xbf\xbd";
-        ++i;
       } else {
         out_.append(text.substr(i, length));
-        i += length;
+        i += length - 1;
       }
-      continue;
-    } else {
-      out_ += c;
     }
-    ++i;
+    plain = ++i;
   }
+  out_.append(text.substr(plain));
   out_ += '"';
 }
 

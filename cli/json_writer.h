@@ -18,7 +18,9 @@ class JsonWriter {
   void EndObject();
   void BeginArray();
   void EndArray();
-  // The name of the next member of the object being written.
+  // The name of the next member of the object being written: plain ASCII without quotes,
+  // backslashes or control characters (the program's own member names), so it goes out
+  // as it stands.
   void Key(std::string_view name);
 
   // Bytes that are not UTF-8 become U+FFFD, so the output is always valid JSON.
@@ -47,11 +49,19 @@ class JsonWriter {
   void Value(int value) { Integer(value); }
   void Value(std::int64_t value) { Integer(value); }
   void Value(bool value) { Bool(value); }
-  void BeforeValue();
+  // A comma before every member or element but the first of its object or array.
+  void BeforeValue() {
+    if (afterKey_) {
+      afterKey_ = false;
+    } else if (!hasItems_.empty()) {
+      if (hasItems_.back()) out_ += ',';
+      hasItems_.back() = 1;
+    }
+  }
 
   std::string& out_;
   // One per open object or array: whether it has a member or element yet.
-  std::vector<bool> hasItems_;
+  std::vector<char> hasItems_;
   bool afterKey_ = false;
 };
 
