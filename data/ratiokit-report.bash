@@ -3,8 +3,8 @@
 # completion stays in step with whatever version is installed.
 
 # Prints "OPTION VALUE" per option ("OPTION" alone when it takes no value), taken from the
-# option column of the help text, where "--gear1 T ... --gear6 T" stands for every number
-# between the two.
+# option column of the help text ("--final=T" or "--final T"), where "--gear1=T ...
+# --gear6=T" stands for every number between the two.
 _ratiokit_report_option_table() {
   "$1" --help 2>/dev/null | awk '
     /^ +-/ {
@@ -18,9 +18,13 @@ _ratiokit_report_option_table() {
         if (w[i] == "...") { range = 1; continue }
         option = w[i]
         listed = sub(/,$/, "", option)
-        if (option !~ /^--?[A-Za-z0-9][A-Za-z0-9-]*$/) continue
         value = ""
-        if (!listed && i < k && w[i + 1] !~ /^-/ && w[i + 1] != "...") {
+        if (index(option, "=")) {
+          value = substr(option, index(option, "=") + 1)
+          option = substr(option, 1, index(option, "=") - 1)
+        }
+        if (option !~ /^--?[A-Za-z0-9][A-Za-z0-9-]*$/) continue
+        if (value == "" && !listed && i < k && w[i + 1] !~ /^-/ && w[i + 1] != "...") {
           value = w[i + 1]
           sub(/,$/, "", value)
         }
@@ -36,10 +40,10 @@ _ratiokit_report_option_table() {
     }'
 }
 
-# The handler names: the last word of each leaf line, where two blanks part name and handler.
+# The handler names, one word each, from the JSON listing.
 _ratiokit_report_gear_sets() {
-  "$1" --list-gear-sets 2>/dev/null |
-    awk '{ line = $0; sub(/^ +/, "", line); if (index(line, "  ")) print $NF }'
+  "$1" --list-gear-sets --format json 2>/dev/null |
+    grep -o '"handler":"[^"]*"' | cut -d '"' -f 4
 }
 
 _ratiokit_report() {
@@ -56,8 +60,14 @@ _ratiokit_report() {
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return ;;
-    HANDLER)
+    HANDLER | NAME)
       mapfile -t COMPREPLY < <(compgen -W "$(_ratiokit_report_gear_sets "$program")" -- "$cur")
+      return ;;
+    FORMAT)
+      mapfile -t COMPREPLY < <(compgen -W "text json csv" -- "$cur")
+      return ;;
+    TABLE)
+      mapfile -t COMPREPLY < <(compgen -W "gears ladder drops" -- "$cur")
       return ;;
     *) return ;;
   esac

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed bash completion of ratiokit-report, driven as bash drives it, against the
 # installed program: options read from --help (the "--gear1 ... --gear6" range included),
-# gear-set handlers after --gear-set, file names after --save, --settings and --compare,
-# nothing after a field option.
+# gear-set handlers after --gear-set, file names after --save, --settings, --batch and
+# --compare, the formats and tables, nothing after a field option.
 set -uo pipefail
 prefix=$1
 program=$prefix/bin/ratiokit-report
@@ -40,11 +40,16 @@ expect "gear-set handler" "mMenuW58Click" --gear-set mMenuW58
 expect "saved file name" "$scratch/report-a.txt $scratch/report-b.txt" --save "$scratch/rep"
 expect "settings file name" "$scratch/report-a.txt" --settings "$scratch/report-a"
 expect "compared setup file name" "$scratch/report-b.txt" --test1 --compare "$scratch/report-b"
+expect "batch file name" "$scratch/report-b.txt" --batch "$scratch/report-b"
+expect "formats" "csv json text" --format ""
+expect "tables" "drops gears ladder" --format csv --table ""
+expect "output options" "--format" --form
 expect "a field value is free text" "" --final ""
+expect "a tyre is free text" "" --tyre ""
 expect "a gear ratio in the range" "" --gear4 ""
 
 handlers=$(complete_line --gear-set "" | wc -l)
-listed=$("$program" --list-gear-sets | grep -c 'Click$')
+listed=$("$program" --list-gear-sets | wc -l)
 if [ "$handlers" -lt 80 ] || [ "$handlers" -ne "$listed" ]; then
   echo "FAIL gear-set handlers: $handlers completed, $listed listed"
   failures=$((failures + 1))
