@@ -122,48 +122,11 @@ GearSetMenuNode BuildTree() {
   return root;
 }
 
-bool FindPath(const GearSetMenuNode& node, std::string_view handler,
-              std::vector<std::string>& path) {
-  for (const GearSetMenuNode& child : node.children) {
-    path.push_back(child.barCaption);
-    if (child.entry ? child.entry->handler == handler : FindPath(child, handler, path)) {
-      return true;
-    }
-    path.pop_back();
-  }
-  return false;
-}
-
-void AppendListing(const GearSetMenuNode& node, int depth, std::string& out) {
-  for (const GearSetMenuNode& child : node.children) {
-    out.append(2 * depth, ' ');
-    out += child.popupCaption;
-    if (child.entry) {
-      out += "  ";
-      out += child.entry->handler;
-    }
-    out += '\n';
-    AppendListing(child, depth + 1, out);
-  }
-}
-
 }  // namespace
 
 const GearSetMenuNode& GearSetMenuTree() {
   static const GearSetMenuNode tree = BuildTree();
   return tree;
-}
-
-std::vector<std::string> GearSetMenuPath(std::string_view handler) {
-  std::vector<std::string> path;
-  if (!FindPath(GearSetMenuTree(), handler, path)) path.clear();
-  return path;
-}
-
-std::string GearSetListing() {
-  std::string out;
-  AppendListing(GearSetMenuTree(), 0, out);
-  return out;
 }
 
 }  // namespace ratiokit

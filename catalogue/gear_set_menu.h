@@ -26,12 +26,4 @@ struct GearSetMenuNode {
 // itself for the pop-up; its children are the top level of both menus.
 const GearSetMenuNode& GearSetMenuTree();
 
-// The menu-bar captions from below Tools > Ratios down to the leaf bound to `handler`;
-// empty when no leaf applies it.
-std::vector<std::string> GearSetMenuPath(std::string_view handler);
-
-// The tree for `ratiokit-report --list-gear-sets`: one node per line, two blanks of
-// indent per level, submenus by caption without '&', leaves as "caption  handler".
-std::string GearSetListing();
-
 }  // namespace ratiokit

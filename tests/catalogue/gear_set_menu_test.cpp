@@ -144,51 +144,40 @@ TEST(GearSetMenuTree, DeepBranchesHoldTheirItems) {
   EXPECT_EQ(toyota.children[1].children.size(), 6u);
 }
 
-TEST(GearSetMenuPath, GivesTheBarCaptionsDownToTheLeaf) {
-  EXPECT_EQ(GearSetMenuPath("mMenuBGHE4AClick"),
-            (std::vector<std::string>{"&Ford", "BGH", "E4a Sierra 2.0 Rocket 5 Spd"}));
-  EXPECT_EQ(
-      GearSetMenuPath("mMenuT50QH1Click"),
-      (std::vector<std::string>{"&Toyota", "Gearboxes", "T50 5 Spd", "Quaife", "High 1st 5 Spd"}));
-  EXPECT_EQ(GearSetMenuPath("MenuVWAVXClick"),
-            (std::vector<std::string>{"&Volkswagen", "AVX 5 Spd"}));
-  EXPECT_EQ(GearSetMenuPath("mMenuCat6Click"), (std::vector<std::string>{"Caterham 6 Speed"}));
-  EXPECT_TRUE(GearSetMenuPath("mMenuFordClick").empty());
-  EXPECT_TRUE(GearSetMenuPath("").empty());
+// The menu-bar captions from below Tools > Ratios down to the leaf that applies `handler`.
+std::vector<std::string> BarPath(std::string_view handler) {
+  std::vector<std::string> path, found;
+  const std::function<void(const GearSetMenuNode&)> walk = [&](const GearSetMenuNode& node) {
+    for (const GearSetMenuNode& child : node.children) {
+      path.push_back(child.barCaption);
+      if (child.entry && child.entry->handler == handler) found = path;
+      walk(child);
+      path.pop_back();
+    }
+  };
+  walk(GearSetMenuTree());
+  return found;
 }
 
-TEST(GearSetMenuPath, IsTheEntrysPathWithTheMakersAcceleratorMark) {
+TEST(GearSetMenuTree, LeavesSitWhereTheirPathsSay) {
+  EXPECT_EQ(BarPath("mMenuBGHE4AClick"),
+            (std::vector<std::string>{"&Ford", "BGH", "E4a Sierra 2.0 Rocket 5 Spd"}));
+  EXPECT_EQ(
+      BarPath("mMenuT50QH1Click"),
+      (std::vector<std::string>{"&Toyota", "Gearboxes", "T50 5 Spd", "Quaife", "High 1st 5 Spd"}));
+  EXPECT_EQ(BarPath("MenuVWAVXClick"), (std::vector<std::string>{"&Volkswagen", "AVX 5 Spd"}));
+  EXPECT_EQ(BarPath("mMenuCat6Click"), (std::vector<std::string>{"Caterham 6 Speed"}));
+  EXPECT_TRUE(BarPath("mMenuFordClick").empty());
+  EXPECT_TRUE(BarPath("").empty());
+}
+
+TEST(GearSetMenuTree, EachLeafIsAtItsEntrysPathWithTheMakersAcceleratorMark) {
   for (const GearSet& e : GearSetCatalogue()) {
     std::string joined;
-    for (const std::string& caption : GearSetMenuPath(e.handler))
+    for (const std::string& caption : BarPath(e.handler))
       joined += (joined.empty() ? "" : "/") + Strip(caption);
     EXPECT_EQ(joined, GearSetPath(e));
   }
-}
-
-TEST(GearSetListing, OneLinePerItemIndentedByDepth) {
-  const std::string listing = GearSetListing();
-  ASSERT_FALSE(listing.empty());
-  EXPECT_EQ(listing.back(), '\n');
-  EXPECT_EQ(listing.find('\r'), std::string::npos);
-  EXPECT_EQ(listing.find('&'), std::string::npos);
-
-  std::vector<std::string> lines;
-  std::istringstream in(listing);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 101u);
-  EXPECT_EQ(lines[0], "Ford");
-  EXPECT_EQ(lines[1], "  Sierra 2.0 Type 9/N 5 Spd  mMenuSierra20T9Click");
-  EXPECT_EQ(lines[5], "  BGH");
-  EXPECT_EQ(lines[6], "    B1 Mexico 2000E 4 Spd  mMenuBGHB1Click");
-  EXPECT_EQ(lines[99], "Cosworth T5  mMenuCosT5Click");
-  EXPECT_EQ(lines[100], "Caterham 6 Speed  mMenuCat6Click");
-
-  std::set<std::string> expected = {"Mitsubishi", "  3000GT AWD 6 Spd  mMenu3000GTClick",
-                                    "      TRD", "        #33030-AE851  mMenuT50TRD1Click",
-                                    "  FN, 4T, FF, FO 5 Spd  mMenuVWFNClick"};
-  for (const auto& line : lines) expected.erase(line);
-  EXPECT_TRUE(expected.empty()) << "missing: " << *expected.begin();
 }
 
 }  // namespace
