@@ -77,7 +77,8 @@ std::vector<const GearSet*> Closest(const std::string& key) {
   }
   std::stable_sort(scored.begin(), scored.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::size_t nearEnough = std::max<std::size_t>(2, key.size() / 3);
+  // A third of the letters may be wrong, but at least one may always be.
+  const std::size_t nearEnough = std::max<std::size_t>(1, key.size() / 3);
   std::vector<const GearSet*> closest;
   for (const auto& [score, entry] : scored) {
     if (score > nearEnough || score > scored.front().first || closest.size() == kMaxSuggestions)

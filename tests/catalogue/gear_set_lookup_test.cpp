@@ -78,6 +78,8 @@ TEST(GearSetLookup, UnknownNamesComeWithTheClosestEntries) {
       {"Nisan 300ZX", {"mMenu300ZXClick"}},
       {"Catreham 6", {"mMenuCat6Click"}},
       {"xyzzy", {}},
+      {"xyz", {}},
+      {"W85", {"mMenuW55Click", "mMenuW58Click"}},
       {"", {}},
       {"--- / ---", {}},
   };
