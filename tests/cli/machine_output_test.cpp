@@ -2,9 +2,9 @@
 // The text report is read back here by its printed layout, independently of the program.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "tests/cli/command_runner.h"
@@ -53,12 +53,17 @@ PrintedTables ReadPrinted(const std::string& report, int gears) {
     }
     t.ladder.push_back(row);
   }
-  const std::regex number("-?[0-9]+");
+  // The drops: every whole number of the line, a minus sign kept ("1 -> 2  -2839 (to 3661)").
   for (i += 3; i < lines.size() && !lines[i].empty(); ++i) {
     Cells row;
-    for (auto it = std::sregex_iterator(lines[i].begin(), lines[i].end(), number);
-         it != std::sregex_iterator(); ++it) {
-      row.push_back(it->str());
+    const std::string& line = lines[i];
+    for (std::size_t at = 0; at < line.size(); ++at) {
+      const bool sign = line[at] == '-' && at + 1 < line.size() &&
+                        std::isdigit(static_cast<unsigned char>(line[at + 1]));
+      if (!sign && !std::isdigit(static_cast<unsigned char>(line[at]))) continue;
+      const std::size_t end = line.find_first_not_of("0123456789", at + 1);
+      row.push_back(line.substr(at, end - at));
+      at = end == std::string::npos ? line.size() : end;
     }
     t.drops.push_back(row);
   }
