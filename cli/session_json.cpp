@@ -30,6 +30,14 @@ void Fields(JsonWriter& json, const MainFormLogic& form) {
   DigitsMember(json, "tyre_width", form.TSWidthEdit().Text());
   DigitsMember(json, "tyre_aspect", form.TSAspectEdit().Text());
   DigitsMember(json, "tyre_rim", form.TSDiamEdit().Text());
+  // The size as the report header restates it; null where the header says "unknown".
+  json.Key("tyre_size");
+  if (form.TSWidthEdit().Empty()) {
+    json.Null();
+  } else {
+    json.String(form.TSWidthEdit().Text() + "/" + form.TSAspectEdit().Text() + " x " +
+                form.TSDiamEdit().Text());
+  }
   DigitsMember(json, "tyre_diameter", form.TDiamEdit().Text());
   DigitsMember(json, "tyre_circumference", form.TCircEdit().Text());
   json.Key("gears");
@@ -49,6 +57,13 @@ void State(JsonWriter& json, const MainFormLogic& form) {
   json.Key("state");
   json.BeginObject();
   json.Member("metric", form.MetricUnits());
+  // The number the overall ratios are made from; null for an empty field.
+  json.Key("final_drive");
+  if (form.FinalEdit().Empty()) {
+    json.Null();
+  } else {
+    json.Number(static_cast<double>(form.FinalEdit().AsFloat()));
+  }
   json.Member("tyre_circumference_mm", form.TyreCircMM());
   json.Member("tyre_circumference_in", form.TyreCircIn());
   json.Member("gear_set_name", form.GearSetName());

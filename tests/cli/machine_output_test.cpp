@@ -211,6 +211,7 @@ TEST(MachineOutput, JsonCarriesTheInputsAsTheFieldsAndTheStateHoldThem) {
   EXPECT_EQ(Digits(raw["fields"]["rpm_limit"]), "6500");
   EXPECT_EQ(Digits(raw["fields"]["peak_power"]), "5500");
   EXPECT_EQ(Digits(raw["fields"]["tyre_width"]), "175");
+  EXPECT_EQ(typed["fields"]["tyre_size"], "175/65 x 14");
   EXPECT_EQ(Digits(raw["fields"]["tyre_diameter"]), "22.96");
   EXPECT_EQ(Digits(raw["fields"]["tyre_circumference"]), "72.13");
   EXPECT_EQ(Digits(raw["fields"]["gears"][0]), "2.690");
@@ -218,6 +219,7 @@ TEST(MachineOutput, JsonCarriesTheInputsAsTheFieldsAndTheStateHoldThem) {
   EXPECT_EQ(Digits(raw["fields"]["overall_ratios"][5]), "3.650");
   const json& state = typed["state"];
   EXPECT_EQ(state["metric"], false);
+  EXPECT_EQ(state["final_drive"].get<double>(), 3.65);
   EXPECT_EQ(state["gear_set_name"], "Caterham 6 Speed");
   EXPECT_EQ(state["gear_count"], 6);
   EXPECT_EQ(state["rpm_limit"], 6500);
@@ -226,6 +228,14 @@ TEST(MachineOutput, JsonCarriesTheInputsAsTheFieldsAndTheStateHoldThem) {
   EXPECT_EQ(state["overall_ratios"][5].get<double>(), 3.65);
   EXPECT_NEAR(state["tyre_circumference_in"].get<double>(), 72.1310, 1e-4);
   EXPECT_NEAR(state["tyre_circumference_mm"].get<double>(), 1832.1266, 1e-4);
+
+  // A flotation size is a diameter: the size fields stay empty.
+  const std::string flotation =
+      Command({"--test1", "--tyre", "33x12.50R15", "--format", "json"}).out;
+  const json fields = ReadRaw(flotation)["fields"];
+  for (const char* key : {"tyre_width", "tyre_aspect", "tyre_rim", "tyre_size"})
+    EXPECT_TRUE(fields[key].is_null()) << key;
+  EXPECT_EQ(Digits(fields["tyre_diameter"]), "838.20");
 }
 
 TEST(MachineOutput, JsonOfARefusalAndOfFaultsKeepsTheMessagesInOrder) {
@@ -238,6 +248,9 @@ TEST(MachineOutput, JsonOfARefusalAndOfFaultsKeepsTheMessagesInOrder) {
   EXPECT_EQ(typed["ladder"], json::array());
   EXPECT_EQ(typed["drops"], json::array());
   EXPECT_TRUE(typed["state"]["rpm_limit"].is_null());
+  EXPECT_TRUE(typed["fields"]["tyre_size"].is_null());
+  EXPECT_TRUE(typed["fields"]["rpm_limit"].is_null());
+  EXPECT_EQ(typed["state"]["final_drive"].get<double>(), 365);
   EXPECT_EQ(typed["messages"], json::parse(R"([
               {"kind": "note", "text": "--final: '3,65' reads as 365, since a comma only groups thousands; a decimal point is '.'"},
               {"kind": "fault", "text": "Floating point overflow."},
