@@ -49,6 +49,13 @@ _ratiokit_report_gear_sets() {
 _ratiokit_report() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev="" program=${COMP_WORDS[0]}
   [ "$COMP_CWORD" -gt 0 ] && prev=${COMP_WORDS[COMP_CWORD - 1]}
+  # Bash breaks "--format=js" into "--format", "=" and "js" (and "--format=" into
+  # "--format" and "="): the value after '=' completes as the word after the option.
+  if [ "$cur" = "=" ]; then
+    cur=""
+  elif [ "$prev" = "=" ] && [ "$COMP_CWORD" -gt 1 ]; then
+    prev=${COMP_WORDS[COMP_CWORD - 2]}
+  fi
   program=${program/#\~/$HOME}
   local table value
   table=$(_ratiokit_report_option_table "$program")

@@ -2,7 +2,8 @@
 # The installed bash completion of ratiokit-report, driven as bash drives it, against the
 # installed program: options read from --help (the "--gear1 ... --gear6" range included),
 # gear-set handlers after --gear-set, file names after --save, --settings, --batch and
-# --compare, the formats and tables, nothing after a field option.
+# --compare, the formats and tables, also after '=' as bash breaks the word there, nothing
+# after a field option.
 set -uo pipefail
 prefix=$1
 program=$prefix/bin/ratiokit-report
@@ -44,6 +45,11 @@ expect "batch file name" "$scratch/report-b.txt" --batch "$scratch/report-b"
 expect "formats" "csv json text" --format ""
 expect "tables" "drops gears ladder" --format csv --table ""
 expect "output options" "--format" --form
+# As bash breaks "--format=" and "--table=dr" at the '='.
+expect "format after =" "csv json text" --format "="
+expect "table after =" "drops" --format = csv --table = dr
+expect "gear-set handler after =" "mMenuW58Click" --gear-set = mMenuW58
+expect "a field value after = is free text" "" --final "="
 expect "a field value is free text" "" --final ""
 expect "a tyre is free text" "" --tyre ""
 expect "a gear ratio in the range" "" --gear4 ""
