@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace ratiokit {
@@ -68,6 +70,23 @@ constexpr std::uint64_t kPowersOfTen[] = {1ULL,
                                           1000000000000000000ULL};
 constexpr int kMaxScale = 27;  // 5^27 is the last power of five below 2^64
 
+// x = m * 2^(e - 64) with m the 64-bit significand of the x87 extended format, whose leading
+// bit is stored (frexp's fraction times 2^64), read from the bits: frexp and ldexp on long
+// double are slow library calls. False for what is not a positive normal number.
+bool SplitExtended(long double x, std::uint64_t& m, int& e) {
+  static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended format");
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &x, sizeof bytes);
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&m, bytes, sizeof m);
+  std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+  const int biased = signAndExponent & 0x7fff;
+  if ((signAndExponent & 0x8000) != 0 || biased == 0 || biased == 0x7fff || (m >> 63) == 0)
+    return false;
+  e = biased - 16383 + 1;
+  return true;
+}
+
 // `count` significant digits (at most 18) by exact integer arithmetic, for the sizes the
 // program shows (about 1e-10 to 1e17): x = m * 2^q, so x * 10^s = m * 5^s * 2^(q + s) with
 // m below 2^64 and 5^s below 2^64 fits in 128 bits. Rounded to nearest, ties to even, as
@@ -76,11 +95,15 @@ bool ExactSignificantDigits(long double x, int count, std::uint64_t& digits, int
   const std::uint64_t low = kPowersOfTen[count - 1];
   const std::uint64_t high = kPowersOfTen[count];
   int binaryExponent = 0;
-  const long double fraction = std::frexp(x, &binaryExponent);  // x = fraction * 2^e
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  std::uint64_t m = 0;
+  if (!SplitExtended(x, m, binaryExponent)) {
+    const long double fraction = std::frexp(x, &binaryExponent);  // x = fraction * 2^e
+    m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  }
   const int q = binaryExponent - 64;
-  // x lies in [2^(e-1), 2^e); its power of ten is this or the next one.
-  int power = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L));
+  // x lies in [2^(e-1), 2^e); its power of ten is floor((e - 1) * log10 2) or the next one.
+  // The product in whole numbers is off by at most one, far out, which the loop corrects.
+  int power = ((binaryExponent - 1) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int s = count - 1 - power;
     if (s < 0 || s > kMaxScale) return false;

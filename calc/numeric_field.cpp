@@ -20,10 +20,19 @@ void NumericField::ChangeText(std::string text) {
   if (OnChange) OnChange();
 }
 
-std::string NumericField::FormatStored() const {
-  if (kind_ == FieldKind::Float)
-    return storedFloat_ == 0 ? "" : FormatFixed(storedFloat_, decimals_);
-  return storedInt_ == 0 ? "" : IntToText(storedInt_);
+const std::string& NumericField::FormatStored() const {
+  if (kind_ == FieldKind::Float) {
+    if (!formattedValid_ || formattedFloat_ != storedFloat_) {
+      formatted_ = storedFloat_ == 0 ? "" : FormatFixed(storedFloat_, decimals_);
+      formattedFloat_ = storedFloat_;
+      formattedValid_ = true;
+    }
+  } else if (!formattedValid_ || formattedInt_ != storedInt_) {
+    formatted_ = storedInt_ == 0 ? "" : IntToText(storedInt_);
+    formattedInt_ = storedInt_;
+    formattedValid_ = true;
+  }
+  return formatted_;
 }
 
 void NumericField::ParseIntoStored() const {

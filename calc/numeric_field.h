@@ -77,7 +77,7 @@ class NumericField {
 
  private:
   void ChangeText(std::string text);
-  std::string FormatStored() const;
+  const std::string& FormatStored() const;
   void ParseIntoStored() const;
 
   std::string name_;
@@ -87,6 +87,12 @@ class NumericField {
   // The number as the last read or format parsed it (see AsFloat).
   mutable long double storedFloat_ = 0;
   mutable std::int64_t storedInt_ = 0;
+  // Every read compares the text with the stored number's display form, so the last form
+  // is kept with the number it was made from.
+  mutable std::string formatted_;
+  mutable long double formattedFloat_ = 0;
+  mutable std::int64_t formattedInt_ = 0;
+  mutable bool formattedValid_ = false;
 };
 
 }  // namespace ratiokit

@@ -11,8 +11,21 @@ double LadderCircumference(const ReportInputs& in) {
   return in.metric ? in.circumferenceKm : ToReal8(KmToMiles(in.circumferenceKm));
 }
 
+// A ladder cell is RowQuotient(speed) * ratio rounded; the quotient is the same for every
+// gear of a row.
+long double RowQuotient(long double speed, double circumference) {
+  return Divide(Divide(speed, 60), circumference);
+}
+
+std::int64_t CellRpm(long double quotient, double ratio) { return RoundToInt64(quotient * ratio); }
+
 std::int64_t CellRpm(long double speed, double circumference, double ratio) {
-  return RoundToInt64(Divide(Divide(speed, 60), circumference) * ratio);
+  return CellRpm(RowQuotient(speed, circumference), ratio);
+}
+
+void AppendRightAligned(std::string& line, std::string_view text, std::size_t width) {
+  if (text.size() < width) line.append(width - text.size(), ' ');
+  line += text;
 }
 
 }  // namespace
@@ -20,45 +33,57 @@ std::int64_t CellRpm(long double speed, double circumference, double ratio) {
 void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add, ReportTables* tables) {
   const std::int64_t width = static_cast<std::int64_t>(in.gearCount) * 9 + 4;
   const std::int64_t blanks = RoundToInt64(static_cast<long double>(width) / 2) - 11;
-  add(std::string(in.metric ? "Km/h" : " Mph") +
-      std::string(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ') + "RPM (in Gears)");
-  const std::string rule(static_cast<std::size_t>(width), '-');
-  add(rule);
-  std::string gears(11, ' ');
-  for (int n = 1; n <= in.gearCount; ++n) gears += IntToText(n) + std::string(8, ' ');
-  add(gears);
-  add(rule);
+  if (add) {
+    add(std::string(in.metric ? "Km/h" : " Mph") +
+        std::string(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ') + "RPM (in Gears)");
+    const std::string rule(static_cast<std::size_t>(width), '-');
+    add(rule);
+    std::string gears(11, ' ');
+    for (int n = 1; n <= in.gearCount; ++n) gears += IntToText(n) + std::string(8, ' ');
+    add(gears);
+    add(rule);
+  }
 
   const double circumference = LadderCircumference(in);
   const int step = in.metric ? 10 : 5;
   const std::int64_t limit = in.limit;
   LadderRow scratch;
+  // Most ladders are a few dozen rows; growing the vector row by row moves them all.
+  if (tables && tables->ladder.capacity() < 32) tables->ladder.reserve(32);
+  std::string row;
   for (std::int64_t speed = step;; speed += step) {
     // Filled in place: a row is some 300 bytes, and the longest ladder has 999 of them.
     LadderRow& cells = tables ? tables->ladder.emplace_back() : (scratch = LadderRow());
     cells.speed = speed;
     cells.speedText = IntToText(speed);
-    std::string row = " " + RightAlign(cells.speedText, 3);
+    if (add) {
+      row.assign(1, ' ');
+      AppendRightAligned(row, cells.speedText, 3);
+    }
+    const long double quotient = RowQuotient(static_cast<long double>(speed), circumference);
     std::int64_t top = 0;
     for (int n = 1; n <= in.gearCount; ++n) {
       const auto gear = static_cast<std::size_t>(n - 1);
-      top = CellRpm(static_cast<long double>(speed), circumference, in.overallRatios[gear]);
+      top = CellRpm(quotient, in.overallRatios[gear]);
       cells.rpm[gear] = top;
       if (top < limit) {
         cells.rpmTexts[gear] = IntToText(top);
-        row += "    ";
-        row += RightAlign(cells.rpmTexts[gear], 5);
-      } else {
-        row += std::string(9, ' ');
+        if (add) {
+          row += "    ";
+          AppendRightAligned(row, cells.rpmTexts[gear], 5);
+        }
+      } else if (add) {
+        row.append(9, ' ');
       }
     }
-    if (top < limit)
-      add(row);
-    else if (tables)
+    if (top < limit) {
+      if (add) add(row);
+    } else if (tables) {
       tables->ladder.pop_back();
+    }
     if (top > limit) break;
   }
-  add("");
+  if (add) add("");
 }
 
 bool RoadSpeedLadderEnds(const ReportInputs& in, int maxSpeeds) {

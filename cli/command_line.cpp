@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "catalogue/apply_gear_set.h"
 #include "catalogue/gear_set_lookup.h"
@@ -191,7 +192,7 @@ CommandLine Parser::Parse(const std::vector<std::string>& args) {
     if (option == "--help" || option == "--version") {
       NotInBatchLine(option);
       line_.mode = option == "--help" ? CommandMode::Help : CommandMode::Version;
-      return line_;
+      return std::move(line_);
     }
     Apply(option, value);
   }
@@ -211,7 +212,7 @@ CommandLine Parser::Parse(const std::vector<std::string>& args) {
                      std::string(line_.format == OutputFormat::Json ? "JSON" : "CSV") +
                      " output already"};
   if (toStdout > 1) throw UsageError{"-: stdout can take one saved report or chart"};
-  return line_;
+  return std::move(line_);
 }
 
 void Parser::Start(const std::string& option, SessionStart start) {

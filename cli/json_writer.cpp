@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace ratiokit {
@@ -87,9 +88,19 @@ void JsonWriter::EndArray() {
 
 void JsonWriter::Key(std::string_view name) {
   BeforeValue();
-  out_ += '"';
-  out_ += name;
-  out_ += "\":";
+  // The quoted name and the colon in one append: a record has hundreds of keys.
+  char quoted[64];
+  if (name.size() + 3 <= sizeof quoted) {
+    quoted[0] = '"';
+    std::memcpy(quoted + 1, name.data(), name.size());
+    quoted[name.size() + 1] = '"';
+    quoted[name.size() + 2] = ':';
+    out_.append(quoted, name.size() + 3);
+  } else {
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+  }
   afterKey_ = true;
 }
 
@@ -163,7 +174,7 @@ void JsonWriter::Bool(bool value) {
 
 void JsonWriter::Null() {
   BeforeValue();
-  out_ += "null";
+  out_.append("null", 4);
 }
 
 }  // namespace ratiokit
