@@ -15,7 +15,7 @@ bool Fits32(std::int64_t v) {
 // Computes the gear speed table without writing it: true when it would fault.
 bool GearSpeedTableFaults(const ReportInputs& in) {
   try {
-    WriteGearSpeedTable(in, [](const std::string&) {});
+    CheckGearSpeedTable(in);
     return false;
   } catch (const UncheckedError&) {
     return true;
@@ -73,7 +73,8 @@ void MainFormLogic::CalcBtnClick() {
     tables_.barPosition[static_cast<std::size_t>(n - 1)] = bar++;
   }
 
-  const LineSink add = [this](const std::string& line) { AddResultLine(line); };
+  LineSink add;
+  if (keepReportLines_) add = [this](const std::string& line) { AddResultLine(line); };
   try {
     WriteGearSpeedTable(in, add, &tables_);
     WriteRoadSpeedTable(in, add, &tables_);

@@ -65,6 +65,9 @@ class MainFormLogic {
   // each gear's change handler running before the next field is set.
   void PickGearSet(std::string_view name, const std::array<std::string_view, 6>& ratios);
   void CalcBtnClick();
+  // Whether Calculate writes the report's lines (the default) or only the rows of its
+  // tables, for a caller that reads nothing else (ratiokit-report's JSON and CSV).
+  void KeepReportLines(bool keep) { keepReportLines_ = keep; }
 
   // Start-up steps, in the order the creation handler takes them.
 
@@ -158,6 +161,7 @@ class MainFormLogic {
   std::string caption_ = "RatioKit";
   bool saveEnabled_ = false;
   bool calcBtnActive_ = false;
+  bool keepReportLines_ = true;
 };
 
 }  // namespace ratiokit

@@ -80,9 +80,13 @@ struct ReportTables {
 using LineSink = std::function<void(const std::string&)>;
 
 // Each writes its lines through `add` and, when `tables` is given, appends its rows
-// to the matching vector of `tables`.
+// to the matching vector of `tables`. An empty `add` makes the rows alone, with the same
+// numbers and faults.
 void WriteGearSpeedTable(const ReportInputs& in, const LineSink& add,
                          ReportTables* tables = nullptr);
+// Computes the gear speed table without writing it; throws UncheckedError where writing
+// it would.
+void CheckGearSpeedTable(const ReportInputs& in);
 void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add,
                          ReportTables* tables = nullptr);
 void WriteRpmDropTable(const ReportInputs& in, const LineSink& add, ReportTables* tables = nullptr);

@@ -31,11 +31,11 @@ std::string Difference(std::int64_t after, std::int32_t before) {
 }  // namespace
 
 void WriteRpmDropTable(const ReportInputs& in, const LineSink& add, ReportTables* tables) {
-  if (in.hasPeak) {
+  if (add && in.hasPeak) {
     add("Gear Change  RPM drop (change @" + in.peakText + ")  RPM drop (change @" + in.limitText +
         ")");
     add(std::string(61, '-'));
-  } else {
+  } else if (add) {
     add("Gear Change     RPM drop (change @" + in.limitText + ")");
     add(std::string(39, '-'));
   }
@@ -45,7 +45,6 @@ void WriteRpmDropTable(const ReportInputs& in, const LineSink& add, ReportTables
     RpmDropRow row;
     row.from = n;
     row.to = n + 1;
-    std::string line = "  " + IntToText(n) + " -> " + IntToText(n + 1);
     row.after = RpmAfterChange(in.limit, from, to, in.circumferenceKm);
     row.dropText = Difference(row.after, in.limit);
     row.afterText = IntToText(row.after);
@@ -53,12 +52,17 @@ void WriteRpmDropTable(const ReportInputs& in, const LineSink& add, ReportTables
       row.peakAfter = RpmAfterChange(in.peak, from, to, in.circumferenceKm);
       row.peakDropText = Difference(row.peakAfter, in.peak);
       row.peakAfterText = IntToText(row.peakAfter);
-      line += std::string(9, ' ') + RightAlign(row.peakDropText, 4) + " (to " +
-              RightAlign(row.peakAfterText, 4) + ")" + std::string(10, ' ');
-    } else {
-      line += std::string(12, ' ');
     }
-    add(line + RightAlign(row.dropText, 4) + " (to " + RightAlign(row.afterText, 4) + ")");
+    if (add) {
+      std::string line = "  " + IntToText(n) + " -> " + IntToText(n + 1);
+      if (in.hasPeak) {
+        line += std::string(9, ' ') + RightAlign(row.peakDropText, 4) + " (to " +
+                RightAlign(row.peakAfterText, 4) + ")" + std::string(10, ' ');
+      } else {
+        line += std::string(12, ' ');
+      }
+      add(line + RightAlign(row.dropText, 4) + " (to " + RightAlign(row.afterText, 4) + ")");
+    }
     if (tables) tables->drops.push_back(std::move(row));
   }
 }

@@ -52,7 +52,8 @@ int RunBatch(const CommandLine& command, std::ostream& out, std::ostream& err, s
         if (fromStdin) throw UsageError{"--settings -: stdin carries the batch"};
         settingsPath = stdinCopy.Path();
       }
-      Session session;
+      // JSON and CSV records show the tables only, unless the line saves the report.
+      Session session(command.format == OutputFormat::Text || !line.session.saveFiles.empty());
       session.Play(line.session, settingsPath);
       bool written = true;
       for (const std::string& path : line.session.saveFiles) {

@@ -9,7 +9,9 @@
 
 namespace ratiokit {
 
-Session::Session() : view_(messages_), form_(view_) {}
+Session::Session(bool reportLines) : view_(messages_), form_(view_) {
+  form_.KeepReportLines(reportLines);
+}
 
 template <typename Step>
 bool Session::Guarded(Step step) {

@@ -13,7 +13,9 @@ namespace ratiokit {
 
 class Session {
  public:
-  Session();
+  // `reportLines`: whether Calculate writes the report's lines, which only the text report
+  // and the saved file show; the tables are made either way.
+  explicit Session(bool reportLines = true);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 

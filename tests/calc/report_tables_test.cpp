@@ -115,6 +115,64 @@ TEST_F(ReportTablesTest, RowsHoldTheTextsOfTheirLines) {
   }
 }
 
+// Every number and text of the rows, the stored values bit for bit.
+std::string RowDump(const ReportTables& t) {
+  std::ostringstream out;
+  out << std::hexfloat;
+  for (const GearSpeedRow& r : t.gears)
+    out << r.gear << ' ' << r.per1000Text << ' ' << r.atPeakText << ' ' << r.atLimitText << ' '
+        << r.per1000 << ' ' << r.atPeak << ' ' << r.atLimit << '\n';
+  for (const LadderRow& r : t.ladder) {
+    out << r.speed << ' ' << r.speedText;
+    for (std::size_t g = 0; g < 6; ++g) out << ' ' << r.rpmTexts[g] << '/' << r.rpm[g];
+    out << '\n';
+  }
+  for (const RpmDropRow& r : t.drops)
+    out << r.from << r.to << ' ' << r.dropText << ' ' << r.afterText << ' ' << r.peakDropText << ' '
+        << r.peakAfterText << ' ' << r.after << ' ' << r.peakAfter << '\n';
+  return out.str();
+}
+
+TEST(ReportTables, WithoutTheReportLinesTheRowsAndFaultsAreTheSame) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<FieldId, const char*>> fields;
+    bool imperial;
+  } cases[] = {
+      {"-test1", {}, false},
+      {"peak power, imperial", {{FieldId::MaxEdit, "5500"}}, true},
+      {"six gears", {{FieldId::GearEdit6, "0.750"}, {FieldId::MaxEdit, "7000"}}, false},
+      {"a rise", {{FieldId::GearEdit2, "3.600"}}, false},
+      {"no RPM limit: a fault part-way", {{FieldId::RevEdit, ""}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingView views[2];
+    MainFormLogic withLines(views[0]);
+    MainFormLogic withoutLines(views[1]);
+    withoutLines.KeepReportLines(false);
+    std::string faults[2];
+    MainFormLogic* forms[2] = {&withLines, &withoutLines};
+    for (int k = 0; k < 2; ++k) {
+      TypeTest1(*forms[k]);
+      for (const auto& [field, text] : c.fields) forms[k]->EnterField(field, text);
+      if (c.imperial) forms[k]->PickUnitItem(1);
+      try {
+        forms[k]->CalcBtnClick();
+      } catch (const UncheckedError& e) {
+        faults[k] = e.what();
+      }
+    }
+    EXPECT_EQ(faults[1], faults[0]);
+    // The cases hold complete reports and one fault, so the rows compared are not all empty.
+    EXPECT_EQ(withLines.Tables().Empty(), !faults[0].empty());
+    EXPECT_EQ(RowDump(withoutLines.Tables()), RowDump(withLines.Tables()));
+    EXPECT_EQ(withoutLines.Tables().barPosition, withLines.Tables().barPosition);
+    EXPECT_TRUE(withoutLines.ResultLines().empty());
+    EXPECT_EQ(withoutLines.SaveEnabled(), withLines.SaveEnabled());
+  }
+}
+
 TEST_F(ReportTablesTest, Test1RowsAndInputs) {
   TypeTest1(form);
   form.EnterField(FieldId::MaxEdit, "5500");
