@@ -47,6 +47,8 @@ int RunBatch(const CommandLine& command, std::ostream& out, std::ostream& err, s
     try {
       if (!words.error.empty()) throw UsageError{words.error};
       const CommandLine line = ParseCommandLine(words.words, true);
+      if (line.session.compare && command.format != OutputFormat::Text)
+        throw UsageError{"--compare: the comparison is a text table, so only with --format text"};
       std::string settingsPath = line.session.settingsFile;
       if (settingsPath == kStandardStream) {
         if (fromStdin) throw UsageError{"--settings -: stdin carries the batch"};

@@ -39,8 +39,8 @@ const std::map<std::string_view, FieldId>& FieldOptions() {
 
 bool TakesValue(std::string_view option) {
   static const std::string_view kWithValue[] = {
-      "--settings", "--tyre",       "--gears",  "--gear-set", "--save",
-      "--chart",    "--chart-size", "--format", "--table",    "--batch"};
+      "--settings",   "--tyre",   "--gears", "--gear-set", "--save",   "--chart",
+      "--chart-size", "--format", "--table", "--batch",    "--compare"};
   if (FieldOptions().count(option)) return true;
   for (std::string_view o : kWithValue)
     if (o == option) return true;
@@ -204,6 +204,8 @@ CommandLine Parser::Parse(const std::vector<std::string>& args) {
       (started_ || !session.actions.empty() || !session.saveFiles.empty() ||
        !session.chartFiles.empty()))
     throw UsageError{"--batch: the options of each session go in the batch lines"};
+  if (session.compare && line_.format != OutputFormat::Text)
+    throw UsageError{"--compare: the comparison is a text table, so only with --format text"};
   int toStdout = 0;
   for (const std::string& file : session.saveFiles) toStdout += file == kStandardStream;
   for (const ChartFile& chart : session.chartFiles) toStdout += chart.path == kStandardStream;
@@ -290,6 +292,11 @@ void Parser::Apply(const std::string& option, const std::string& value) {
     } else {
       session.chartFiles.push_back({value, chartWidth_, chartHeight_});
     }
+  } else if (option == "--compare") {
+    if (session.compare) throw UsageError{option + ": only one setup can be compared"};
+    std::string reason;
+    session.compare = ReadSetupFile(value, reason);
+    if (!session.compare) throw UsageError{option + ": '" + value + "' is no setup: " + reason};
   } else if (option == "--chart-size") {
     const auto size = ParseChartSize(value);
     if (!size)

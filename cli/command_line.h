@@ -9,6 +9,7 @@
 
 #include "calc/main_form_logic.h"
 #include "cli/messages.h"
+#include "settings/setup_file.h"
 
 namespace ratiokit {
 
@@ -40,6 +41,8 @@ struct SessionPlan {
   std::vector<SessionAction> actions;
   std::vector<std::string> saveFiles;  // kStandardStream: stdout
   std::vector<ChartFile> chartFiles;
+  // After a complete report, its comparison with this setup (B); the charts draw both.
+  std::optional<SetupFile> compare;
 };
 
 enum class CommandMode { Report, Help, Version, ListGearSets, Batch };

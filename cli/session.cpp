@@ -3,6 +3,8 @@
 #include "calc/arithmetic_fault.h"
 #include "chart/gear_chart.h"
 #include "chart/svg_writer.h"
+#include "cli/compare_option.h"
+#include "compare/comparison.h"
 #include "export/report_writer.h"
 #include "settings/safe_write.h"
 #include "settings/start_up.h"
@@ -35,6 +37,24 @@ void Session::Play(const SessionPlan& plan, const std::string& settingsPath) {
   calculateFrom_ = messages_.size();
   failed_ = !Guarded([&] { form_.CalcBtnClick(); });
   complete_ = !failed_ && messages_.size() == calculateFrom_;
+  settingsPath_ = plan.start == SessionStart::SettingsFile ? settingsPath : "";
+  if (complete_ && plan.compare) CompareWith(*plan.compare);
+}
+
+void Session::CompareWith(const SetupFile& setup) {
+  const std::string name = SetupName(setup);
+  std::string message;
+  std::unique_ptr<SecondSetup> b = SecondSetup::Load(setup, name, message);
+  if (b) message = b->CalculateIn(form_.MetricUnits());
+  const std::optional<Comparison> comparison =
+      b && message.empty() ? Compare(form_, b->Form(), name) : std::nullopt;
+  if (!comparison) {
+    messages_.push_back({MessageKind::Error, "--compare " + setup.path + ": " +
+                                                 (message.empty() ? "no comparison" : message)});
+    return;
+  }
+  comparison_ = ratiokit::ComparisonLines(*comparison);
+  b_ = std::move(b);
 }
 
 bool Session::Save(const std::string& path) {
@@ -47,7 +67,9 @@ bool Session::Save(const std::string& path) {
 }
 
 std::string Session::ChartSvg(const ChartFile& chart) const {
-  return SceneToSvg(BuildGearChart(form_, chart.width, chart.height).scene);
+  return SceneToSvg(
+      BuildGearChart(form_.Tables(), chart.width, chart.height, ChartWith(b_.get(), settingsPath_))
+          .scene);
 }
 
 bool Session::WriteChart(const ChartFile& chart) {

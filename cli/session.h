@@ -3,11 +3,14 @@
 // window's error box does, and the session carries on.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/main_form_logic.h"
 #include "cli/command_line.h"
 #include "cli/messages.h"
+#include "compare/second_setup.h"
 
 namespace ratiokit {
 
@@ -41,6 +44,9 @@ class Session {
   bool Complete() const { return complete_; }
   // Calculate stopped at a fault; the lines before it stay in the report.
   bool Failed() const { return failed_; }
+  // The lines of the comparison with the plan's setup B, after a complete report whose B
+  // calculated too; else empty.
+  const std::vector<std::string>& ComparisonLines() const { return comparison_; }
   // 0 for a complete report that was saved wherever asked, else 1.
   int Status() const { return complete_ && !saveFailed_ ? 0 : 1; }
 
@@ -59,6 +65,9 @@ class Session {
   // Runs one handler's worth of work; a fault is reported and ends only this step.
   template <typename Step>
   bool Guarded(Step step);
+  // B from its own form, in A's units; what keeps it from a report is a message, and the
+  // report of A stands as it is.
+  void CompareWith(const SetupFile& setup);
 
   Messages messages_;
   View view_;
@@ -67,6 +76,9 @@ class Session {
   bool complete_ = false;
   bool failed_ = false;
   bool saveFailed_ = false;
+  std::string settingsPath_;
+  std::unique_ptr<SecondSetup> b_;
+  std::vector<std::string> comparison_;
 };
 
 }  // namespace ratiokit

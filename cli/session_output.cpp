@@ -20,6 +20,12 @@ class TextOutput : public SessionOutput {
         out += '\n';
       }
     }
+    // The comparison follows the report after one empty line.
+    if (!session.ComparisonLines().empty()) out += '\n';
+    for (const std::string& text : session.ComparisonLines()) {
+      out += text;
+      out += '\n';
+    }
     if (line > 0 && session.Status() != 0) {
       for (const Message& m : session.AllMessages()) out += MessageLine(m, LineLabel(line)) + '\n';
     }

@@ -91,7 +91,7 @@ TEST(CompareOption, BWithoutAReportLeavesTheTableOutAndAsExitStatus) {
            ": Invalid floating point operation.\n"},
       {{"--test1", "--final", "", "--compare", folder / "track.ini"},
        kExitRefused,
-       "Please enter all data before pressing Calculate\n"},
+       "ratiokit-report: Please enter all data before pressing Calculate\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -178,6 +178,31 @@ TEST(CompareOption, ChartsDrawBothWithTheNamesOfBothSetups) {
   ASSERT_EQ(Command({"--test1", "--compare", folder / "no-tyre.ini", "--chart", chart}).status,
             kExitReport);
   EXPECT_EQ(ReadWholeFile(chart), alone);
+}
+
+TEST(CompareOption, FitsTheCommandLineAndTheBatch) {
+  TempFolder folder;
+  const std::string track = folder / "track.ini";
+  WriteWholeFile(track, kTrack);
+  const Outcome spaced = Command({"--test1", "--compare", track});
+  ASSERT_EQ(spaced.status, kExitReport);
+  EXPECT_EQ(Command({"--test1", "--compare=" + track}).out, spaced.out);
+
+  const Outcome json = Command({"--test1", "--compare", track, "--format", "json"});
+  EXPECT_EQ(json.status, kExitUsage);
+  EXPECT_EQ(json.err,
+            "ratiokit-report: --compare: the comparison is a text table, so only with --format "
+            "text\n");
+
+  // A batch line compares as the command does; in a JSON batch it is a bad line.
+  const std::string batch = folder / "batch.txt";
+  WriteWholeFile(batch, "--test1 --compare '" + track + "'\n");
+  const Outcome text = Command({"--batch", batch});
+  EXPECT_EQ(text.status, kExitReport);
+  EXPECT_EQ(text.out, spaced.out);
+  const Outcome jsonLines = Command({"--batch", batch, "--format", "json"});
+  EXPECT_EQ(jsonLines.status, kExitRefused);
+  EXPECT_NE(jsonLines.out.find("\"status\":2"), std::string::npos);
 }
 
 TEST(CompareOption, SettingsReadsASetupFile) {
