@@ -1,8 +1,7 @@
-// ratiokit-report's --compare FILE: B calculated from a setup file by a form of its own,
-// and its comparison with the session's report.
+// ratiokit-report's --compare FILE: what the charts draw besides the session's report (the
+// session makes B and the comparison table).
 #pragma once
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -12,12 +11,6 @@
 #include "settings/setup_file.h"
 
 namespace ratiokit {
-
-// After A's complete report: one empty line and the comparison table on `out`, and B for
-// the charts that follow. A B whose Calculate is refused or fails is told on `err`, leaves
-// the table out and gives nothing.
-std::unique_ptr<SecondSetup> PrintComparison(const MainFormLogic& a, const SetupFile& b,
-                                             std::ostream& out, std::ostream& err);
 
 // What the charts draw with B: A's name is its settings file's setup name, when the session
 // started from one.
