@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -275,11 +276,37 @@ bool FormatFixedShort(const SignificantDigits& first, int decimals, std::string&
 
 }  // namespace
 
+// The last texts of the short path by value and decimals: a session formats the same few
+// numbers (the test data, the ratios it derives) over and over, and a batch runs thousands
+// of sessions. One small table per thread, so the formatter stays a pure function to its
+// callers.
+struct RecentFixed {
+  std::uint64_t significand = 0;
+  std::uint16_t exponent = 0;
+  int decimals = -1;
+  std::string text;
+};
+
 std::string FormatFixed(long double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (value != 0 && std::isfinite(value)) {
+    std::uint64_t significand = 0;
+    std::uint16_t exponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&exponent, reinterpret_cast<const char*>(&value) + sizeof significand,
+                sizeof exponent);
+    thread_local std::array<RecentFixed, 256> recent;
+    const std::uint64_t hash = (significand ^ (static_cast<std::uint64_t>(exponent) << 48) ^
+                                static_cast<std::uint64_t>(decimals)) *
+                               0x9e3779b97f4a7c15ULL;
+    RecentFixed& slot = recent[hash >> 56];
+    if (slot.decimals == decimals && slot.significand == significand && slot.exponent == exponent)
+      return slot.text;
     std::string text;
-    if (FormatFixedShort(EighteenDigits(value), decimals, text)) return text;
+    if (FormatFixedShort(EighteenDigits(value), decimals, text)) {
+      slot = {significand, exponent, decimals, text};
+      return text;
+    }
   }
   std::string whole;
   std::string fraction(static_cast<std::size_t>(decimals), '0');

@@ -41,6 +41,9 @@ struct GearSpeedRow {
 
 // One row of the road-speed RPM table (the ladder); entries past gearCount stay empty.
 struct LadderRow {
+  // A constructor of its own, so a new row is not zero-filled whole before its members
+  // are set up: a ladder makes dozens of rows, a batch millions.
+  LadderRow() noexcept {}
   std::int64_t speed = 0;  // 10, 20, ... km/h or 5, 10, ... mph
   std::string speedText;
   // The cell of each gear, "1150"; empty where the report leaves the cell blank.
