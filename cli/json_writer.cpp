@@ -1,5 +1,6 @@
 #include "cli/json_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -39,75 +40,78 @@ std::size_t Utf8Length(std::string_view text) {
 
 }  // namespace
 
+void JsonWriter::Grow(std::size_t count) {
+  // Up to the capacity first: a batch reuses one string for its records.
+  out_.resize(std::max({out_.capacity(), out_.size() * 2, size_ + count + 256}));
+}
+
 bool IsJsonNumber(std::string_view text) {
-  std::size_t i = 0;
-  const auto digits = [&] {
-    const std::size_t from = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    return i - from;
-  };
-  if (i < text.size() && text[i] == '-') ++i;
-  if (i < text.size() && text[i] == '0') {
-    ++i;
-  } else if (digits() == 0) {
+  // One pass over the grammar -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?: every number
+  // of a record goes through here.
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p != end && *p == '-') ++p;
+  if (p == end) return false;
+  if (*p == '0') {
+    ++p;
+  } else if (IsDigit(*p)) {
+    while (++p != end && IsDigit(*p)) {
+    }
+  } else {
     return false;
   }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    if (digits() == 0) return false;
+  if (p != end && *p == '.') {
+    if (++p == end || !IsDigit(*p)) return false;
+    while (++p != end && IsDigit(*p)) {
+    }
   }
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    if (++p != end && (*p == '+' || *p == '-')) ++p;
+    if (p == end || !IsDigit(*p)) return false;
+    while (++p != end && IsDigit(*p)) {
+    }
   }
-  return i == text.size();
+  return p == end;
 }
 
 void JsonWriter::BeginObject() {
   BeforeValue();
-  out_ += '{';
+  Put('{');
   hasItems_.push_back(false);
 }
 
 void JsonWriter::EndObject() {
-  out_ += '}';
+  Put('}');
   hasItems_.pop_back();
+  Done();
 }
 
 void JsonWriter::BeginArray() {
   BeforeValue();
-  out_ += '[';
+  Put('[');
   hasItems_.push_back(false);
 }
 
 void JsonWriter::EndArray() {
-  out_ += ']';
+  Put(']');
   hasItems_.pop_back();
+  Done();
 }
 
 void JsonWriter::Key(std::string_view name) {
   BeforeValue();
-  // The quoted name and the colon in one append: a record has hundreds of keys.
-  char quoted[64];
-  if (name.size() + 3 <= sizeof quoted) {
-    quoted[0] = '"';
-    std::memcpy(quoted + 1, name.data(), name.size());
-    quoted[name.size() + 1] = '"';
-    quoted[name.size() + 2] = ':';
-    out_.append(quoted, name.size() + 3);
-  } else {
-    out_ += '"';
-    out_ += name;
-    out_ += "\":";
-  }
+  char* to = Room(name.size() + 3);
+  to[0] = '"';
+  CopyBytes(to + 1, name.data(), name.size());
+  to[name.size() + 1] = '"';
+  to[name.size() + 2] = ':';
   afterKey_ = true;
 }
 
 void JsonWriter::String(std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   BeforeValue();
-  out_ += '"';
+  Put('"');
   std::size_t plain = 0;  // the start of the run of bytes that go out as they are
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
@@ -116,40 +120,42 @@ void JsonWriter::String(std::string_view text) {
       ++i;
       continue;
     }
-    out_.append(text.substr(plain, i - plain));
+    Put(text.substr(plain, i - plain));
     if (c == '"' || c == '\\') {
-      out_ += '\\';
-      out_ += c;
+      Put('\\');
+      Put(c);
     } else if (c == '\n') {
-      out_ += "\\n";
+      Put("\\n");
     } else if (c == '\r') {
-      out_ += "\\r";
+      Put("\\r");
     } else if (c == '\t') {
-      out_ += "\\t";
+      Put("\\t");
     } else if (byte < 0x20) {
-      out_ += "\\u00";
-      out_ += kHex[byte >> 4];
-      out_ += kHex[byte & 15];
+      Put("\\u00");
+      Put(kHex[byte >> 4]);
+      Put(kHex[byte & 15]);
     } else {
       const std::size_t length = Utf8Length(text.substr(i));
       if (length == 0) {
-        out_ += "\xef\xbf\xbd";
+        Put("\xef\xbf\xbd");
       } else {
-        out_.append(text.substr(i, length));
+        Put(text.substr(i, length));
         i += length - 1;
       }
     }
     plain = ++i;
   }
-  out_.append(text.substr(plain));
-  out_ += '"';
+  Put(text.substr(plain));
+  Put('"');
+  Done();
 }
 
 void JsonWriter::Number(std::string_view digits) {
   if (!IsJsonNumber(digits))
     throw std::invalid_argument("not a JSON number: '" + std::string(digits) + "'");
   BeforeValue();
-  out_.append(digits);
+  Put(digits);
+  Done();
 }
 
 void JsonWriter::Number(double value) {
@@ -157,24 +163,28 @@ void JsonWriter::Number(double value) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
   BeforeValue();
-  out_.append(text, end);
+  Put(std::string_view(text, static_cast<std::size_t>(end - text)));
+  Done();
 }
 
 void JsonWriter::Integer(std::int64_t value) {
   char text[24];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
   BeforeValue();
-  out_.append(text, end);
+  Put(std::string_view(text, static_cast<std::size_t>(end - text)));
+  Done();
 }
 
 void JsonWriter::Bool(bool value) {
   BeforeValue();
-  out_ += value ? "true" : "false";
+  Put(value ? std::string_view("true") : std::string_view("false"));
+  Done();
 }
 
 void JsonWriter::Null() {
   BeforeValue();
-  out_.append("null", 4);
+  Put(std::string_view("null"));
+  Done();
 }
 
 }  // namespace ratiokit

@@ -10,7 +10,7 @@ void Digits(JsonWriter& json, std::string_view text) {
   if (text.empty()) {
     json.Null();
   } else if (IsJsonNumber(text)) {
-    json.Number(text);
+    json.CheckedNumber(text);
   } else {
     json.String(text);  // never in practice: fields and cells show plain decimals
   }
