@@ -52,6 +52,38 @@ TEST(JsonWriter, NestedValuesReadBackByAJsonReader) {
   EXPECT_NE(out.find("\"gears\":[3.285,-1121,0,31.40,1e5,-0.5E-3]"), std::string::npos) << out;
 }
 
+TEST(JsonWriter, AppendsToWhatTheStringHoldsAndLeavesNothingBehind) {
+  // A batch writes record after record into one string; each value ends the string exactly.
+  std::string out = "{\"line\":1}\n";
+  std::string expected = out;
+  for (int record = 0; record < 3; ++record) {
+    {
+      JsonWriter json(out);
+      json.BeginArray();
+      for (int i = 0; i < 300; ++i) json.Number(std::to_string(i * 7));  // past any first step
+      json.EndArray();
+      EXPECT_EQ(out.back(), ']');
+    }
+    expected += "[";
+    for (int i = 0; i < 300; ++i) expected += (i ? "," : "") + std::to_string(i * 7);
+    expected += "]";
+    EXPECT_EQ(out, expected);
+    out += '\n';
+    expected += '\n';
+  }
+  // A top-level scalar, and texts of every short length the copy handles in pieces.
+  std::string scalar;
+  JsonWriter(scalar).Integer(-42);
+  EXPECT_EQ(scalar, "-42");
+  for (std::size_t n = 0; n <= 20; ++n) {
+    std::string text(n, 'x');
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i);
+    std::string written;
+    JsonWriter(written).String(text);
+    EXPECT_EQ(written, "\"" + text + "\"");
+  }
+}
+
 TEST(JsonWriter, StringsAreEscapedAndAlwaysValidUtf8) {
   struct Case {
     std::string text;
