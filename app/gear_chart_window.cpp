@@ -19,7 +19,7 @@
 #include "calc/main_form_logic.h"
 #include "chart/svg_writer.h"
 #include "export/inputs_summary.h"
-#include "settings/safe_write.h"
+#include "files/safe_write.h"
 
 namespace ratiokit {
 namespace {
@@ -154,10 +154,11 @@ void GearChartWindow::SaveImageClick() {
     SceneImage(scene, devicePixelRatioF()).save(&buffer, "PNG");
     bytes = png.toStdString();
   }
-  std::string reason;
-  if (!SafeWriteFile(QFile::encodeName(*chosen).toStdString(), bytes, reason)) {
-    seams_.boxes.ShowError(this, QStringLiteral("Unable to write to %1: %2")
-                                     .arg(*chosen, QString::fromLocal8Bit(reason.c_str())));
+  const IoResult<> written = SafeWriteFile(QFile::encodeName(*chosen).toStdString(), bytes);
+  if (!written) {
+    seams_.boxes.ShowError(this,
+                           QStringLiteral("Unable to write to %1: %2")
+                               .arg(*chosen, QString::fromLocal8Bit(written.Reason().c_str())));
   }
 }
 

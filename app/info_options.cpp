@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "ratiokit_version.h"
-#include "settings/ini_file.h"
 #include "settings/settings_path.h"
 
 namespace ratiokit {

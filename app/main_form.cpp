@@ -170,8 +170,8 @@ void TMainForm::SaveBtnClick() {
                                   QStringLiteral("Text files (*.txt);;All files (*)"), saveFolder_};
   const std::optional<QString> chosen = seams_.saveFile.ChooseFile(this, options);
   if (!chosen) return;
-  std::string reason;
-  if (SaveReport(QFile::encodeName(*chosen).toStdString(), logic_, reason)) {
+  const IoResult<> saved = SaveReport(QFile::encodeName(*chosen).toStdString(), logic_);
+  if (saved) {
     saveName_ = *chosen;
     saveFolder_ = QFileInfo(*chosen).absolutePath();
     saved_ = true;
@@ -182,7 +182,7 @@ void TMainForm::SaveBtnClick() {
   saveName_ = QFileInfo(*chosen).fileName();
   if (!saved_) saveFolder_ = QDir::homePath();
   seams_.boxes.ShowError(this, QStringLiteral("Unable to write to %1: %2")
-                                   .arg(*chosen, QString::fromLocal8Bit(reason.c_str())));
+                                   .arg(*chosen, QString::fromLocal8Bit(saved.Reason().c_str())));
 }
 
 void TMainForm::CopyReportClick() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/main_form_logic.h"
-#include "settings/ini_file.h"
+#include "settings/settings_path.h"
 #include "settings/start_up.h"
 #include "testsupport/test_files.h"
 

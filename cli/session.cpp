@@ -6,7 +6,7 @@
 #include "cli/compare_option.h"
 #include "compare/comparison.h"
 #include "export/report_writer.h"
-#include "settings/safe_write.h"
+#include "files/safe_write.h"
 #include "settings/start_up.h"
 
 namespace ratiokit {
@@ -59,9 +59,9 @@ void Session::CompareWith(const SetupFile& setup) {
 
 bool Session::Save(const std::string& path) {
   if (!complete_) return false;
-  std::string reason;
-  if (SaveReport(path, form_, reason)) return true;
-  messages_.push_back({MessageKind::Error, "cannot save " + path + ": " + reason});
+  const IoResult<> saved = SaveReport(path, form_);
+  if (saved) return true;
+  messages_.push_back({MessageKind::Error, "cannot save " + path + ": " + saved.Reason()});
   saveFailed_ = true;
   return false;
 }
@@ -74,9 +74,10 @@ std::string Session::ChartSvg(const ChartFile& chart) const {
 
 bool Session::WriteChart(const ChartFile& chart) {
   if (!complete_) return false;
-  std::string reason;
-  if (SafeWriteFile(chart.path, ChartSvg(chart), reason)) return true;
-  messages_.push_back({MessageKind::Error, "cannot write the chart " + chart.path + ": " + reason});
+  const IoResult<> written = SafeWriteFile(chart.path, ChartSvg(chart));
+  if (written) return true;
+  messages_.push_back(
+      {MessageKind::Error, "cannot write the chart " + chart.path + ": " + written.Reason()});
   saveFailed_ = true;
   return false;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "export/report_header.h"
-#include "settings/safe_write.h"
+#include "files/safe_write.h"
 
 namespace ratiokit {
 
@@ -28,8 +28,8 @@ std::string ReportText(const MainFormLogic& form) {
   return sink.Bytes();
 }
 
-bool SaveReport(const std::string& path, const MainFormLogic& form, std::string& reason) {
-  return SafeWriteFile(path, ReportFileBytes(form), reason);
+IoResult<> SaveReport(const std::string& path, const MainFormLogic& form) {
+  return SafeWriteFile(path, ReportFileBytes(form));
 }
 
 }  // namespace ratiokit

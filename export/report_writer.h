@@ -5,6 +5,7 @@
 
 #include "calc/main_form_logic.h"
 #include "export/text_sink.h"
+#include "files/io_result.h"
 
 namespace ratiokit {
 
@@ -16,8 +17,8 @@ std::string ReportFileBytes(const MainFormLogic& form);
 // The same lines with LF line ends: what Copy Report puts on the clipboard.
 std::string ReportText(const MainFormLogic& form);
 
-// Writes the report file at `path` through the safe write: on failure returns false with the
-// reason and leaves any existing file as it was.
-bool SaveReport(const std::string& path, const MainFormLogic& form, std::string& reason);
+// Writes the report file at `path` through the safe write: on failure any existing file stays
+// as it was.
+IoResult<> SaveReport(const std::string& path, const MainFormLogic& form);
 
 }  // namespace ratiokit

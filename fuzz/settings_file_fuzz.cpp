@@ -13,7 +13,7 @@
 #include "calc/number_text.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_temp_folder.h"
-#include "settings/ini_file.h"
+#include "files/ini_file.h"
 #include "settings/start_up.h"
 #include "settings/tyre_size_text.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "settings/ini_text.h"
+#include "files/ini_text.h"
 
 namespace ratiokit {
 
@@ -14,18 +14,20 @@ bool IniMemory::ReadBool(std::string_view section, std::string_view key, bool de
   return ParseIniFlag(ReadString(section, key)).value_or(def);
 }
 
-void IniMemory::WriteString(std::string_view section, std::string_view key,
-                            std::string_view value) {
+IoResult<> IniMemory::WriteString(std::string_view section, std::string_view key,
+                                  std::string_view value) {
   text_ = WithIniValue(text_, section, key, value);
+  return {};
 }
 
-void IniMemory::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
+IoResult<> IniMemory::WriteBool(std::string_view section, std::string_view key, bool value) {
+  return WriteString(section, key, value ? "1" : "0");
 }
 
-void IniMemory::DeleteKey(std::string_view section, std::string_view key) {
+IoResult<> IniMemory::DeleteKey(std::string_view section, std::string_view key) {
   if (std::optional<std::string> changed = WithoutIniKey(text_, section, key))
     text_ = std::move(*changed);
+  return {};
 }
 
 }  // namespace ratiokit

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/io_result.h"
+
 namespace ratiokit {
 
 class IniMemory {
@@ -15,9 +17,10 @@ class IniMemory {
 
   std::string ReadString(std::string_view section, std::string_view key) const;
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
-  void WriteString(std::string_view section, std::string_view key, std::string_view value);
-  void WriteBool(std::string_view section, std::string_view key, bool value);
-  void DeleteKey(std::string_view section, std::string_view key);
+  // Never refused: the results are those of IniFile's operations.
+  IoResult<> WriteString(std::string_view section, std::string_view key, std::string_view value);
+  IoResult<> WriteBool(std::string_view section, std::string_view key, bool value);
+  IoResult<> DeleteKey(std::string_view section, std::string_view key);
 
  private:
   std::string text_;

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "settings/ini_file.h"
-
 namespace ratiokit {
 
 namespace {
@@ -33,6 +31,11 @@ std::string PasswordHome() {
 }
 
 }  // namespace
+
+std::string SettingsFilePath(const std::string& folder) {
+  if (folder.empty()) return kSettingsFileName;
+  return folder.back() == '/' ? folder + kSettingsFileName : folder + "/" + kSettingsFileName;
+}
 
 std::string ChooseSettingsFilePath(const SettingsPathFacts& facts) {
   if (!facts.installedLayout && facts.programFolderWritable)

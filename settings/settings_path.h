@@ -8,6 +8,11 @@
 
 namespace ratiokit {
 
+inline constexpr const char* kSettingsFileName = "RatioKit.ini";
+
+// The settings file in `folder` (beside the program, or the per-user settings folder).
+std::string SettingsFilePath(const std::string& folder);
+
 // The folder under the configuration home that holds the settings file.
 inline constexpr const char* kSettingsFolderName = "RatioKit";
 

@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "calc/arithmetic_fault.h"
-#include "settings/ini_text.h"
-#include "settings/safe_write.h"
+#include "files/ini_text.h"
+#include "files/safe_write.h"
 #include "settings/start_up.h"
 
 namespace ratiokit {
@@ -151,9 +151,8 @@ std::string SetupFileText(const MainFormLogic& form, std::string_view name) {
 }
 
 SetupResult SaveSetup(const MainFormLogic& form, const std::string& path, std::string_view name) {
-  std::string reason;
-  if (!SafeWriteFile(path, SetupFileText(form, name), reason))
-    return {"Unable to write to " + FullPathOf(path) + ": " + reason, {}};
+  const IoResult<> written = SafeWriteFile(path, SetupFileText(form, name));
+  if (!written) return {"Unable to write to " + FullPathOf(path) + ": " + written.Reason(), {}};
   return {{}, std::string(name)};
 }
 

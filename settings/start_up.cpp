@@ -1,6 +1,7 @@
 #include "settings/start_up.h"
 
-#include "settings/ini_file.h"
+#include "calc/arithmetic_fault.h"
+#include "files/ini_file.h"
 #include "settings/ini_memory.h"
 #include "settings/test_data.h"
 #include "settings/tyre_size_text.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr const char* kMain = "Main";
 constexpr const char* kDefaults = "Defaults";
 constexpr const char* kGearKeys[6] = {"Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"};
+
+// A refused write ends the close with the message the window shows; a text in memory
+// refuses nothing.
+void Written(const IniFile& ini, const IoResult<>& result) {
+  if (!result) throw UncheckedError("Unable to write to " + ini.FullPath());
+}
+void Written(const IniMemory&, const IoResult<>&) {}
 
 // `Ini` is the file on the disk or a whole text in memory: both take the same steps.
 template <typename Ini>
@@ -49,21 +57,23 @@ void StartUp(MainFormLogic& form, const std::vector<std::string>& args, const In
 
 template <typename Ini>
 void WriteInputs(const MainFormLogic& form, Ini& ini) {
-  ini.WriteBool(kMain, "Metric", form.MetricUnits());
-  ini.WriteString(kDefaults, "Final", form.FinalEdit().Text());
-  ini.WriteString(kDefaults, "RevMax", form.RevEdit().Text());
-  ini.WriteString(kDefaults, "MaxPower", form.MaxEdit().Text());
+  Written(ini, ini.WriteBool(kMain, "Metric", form.MetricUnits()));
+  Written(ini, ini.WriteString(kDefaults, "Final", form.FinalEdit().Text()));
+  Written(ini, ini.WriteString(kDefaults, "RevMax", form.RevEdit().Text()));
+  Written(ini, ini.WriteString(kDefaults, "MaxPower", form.MaxEdit().Text()));
+  // A refused deletion reports nothing.
   if (!form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty()) {
-    ini.DeleteKey(kDefaults, "TyreDiam");
-    ini.WriteString(kDefaults, "TyreSize",
-                    JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
-                                  form.TSDiamEdit().Text()}));
+    ini.DeleteKey(kDefaults, "TyreDiam").Ignore();
+    Written(ini,
+            ini.WriteString(kDefaults, "TyreSize",
+                            JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
+                                          form.TSDiamEdit().Text()})));
   } else {
-    ini.DeleteKey(kDefaults, "TyreSize");
-    ini.WriteString(kDefaults, "TyreDiam", form.TDiamEdit().Text());
+    ini.DeleteKey(kDefaults, "TyreSize").Ignore();
+    Written(ini, ini.WriteString(kDefaults, "TyreDiam", form.TDiamEdit().Text()));
   }
   for (int n = 1; n <= 6; ++n)
-    ini.WriteString(kDefaults, kGearKeys[n - 1], form.GearEdit(n).Text());
+    Written(ini, ini.WriteString(kDefaults, kGearKeys[n - 1], form.GearEdit(n).Text()));
 }
 
 }  // namespace

@@ -99,17 +99,17 @@ TEST_F(SaveReportTest, SaveWritesTheReportBytesOverAnOldFile) {
   const fs::path file = dir_ / "RatioKit.txt";
   WriteFile(file, std::string(20000, 'x'));
 
-  std::string reason;
-  ASSERT_TRUE(SaveReport(file.string(), form, reason)) << reason;
+  const IoResult<> saved = SaveReport(file.string(), form);
+  ASSERT_TRUE(saved) << saved.Reason();
   EXPECT_EQ(ReadFile(file), ReportFileBytes(form));
 }
 
 class RefusedSaveTest : public SaveReportTest {
  protected:
   void ExpectRefused(const fs::path& path) {
-    std::string reason;
-    EXPECT_FALSE(SaveReport(path.string(), form, reason)) << path;
-    EXPECT_FALSE(reason.empty());
+    const IoResult<> saved = SaveReport(path.string(), form);
+    EXPECT_FALSE(saved) << path;
+    EXPECT_FALSE(saved.Reason().empty());
   }
 };
 
@@ -162,9 +162,8 @@ TEST_F(RefusedSaveTest, ReadOnlyFileInReadOnlyFolderIsKeptByteForByte) {
     ASSERT_NE(child, -1);
     if (child == 0) {
       if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-      std::string reason;
-      const bool saved = SaveReport(file.string(), form, reason);
-      _exit(saved ? 1 : (reason.empty() ? 2 : 0));
+      const IoResult<> saved = SaveReport(file.string(), form);
+      _exit(saved ? 1 : (saved.Reason().empty() ? 2 : 0));
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -5,9 +5,9 @@
 // (tests/settings/start_up_test.cpp, FormCreate.FolderInTheFilesPlaceReadsAsNoFile); binary
 // junk and 10 MB lines at start-up (FormCreate.FillsTheFieldsFromTheFileOrATestSet); random
 // binary, 10 MB lines and a 100 MB file through the INI operations, and a pipe in the file's
-// place (tests/settings/ini_file_test.cpp); a folder as the save target
+// place (tests/files/ini_file_test.cpp); a folder as the save target
 // (tests/export/save_report_test.cpp, tests/cli/report_command_test.cpp); a write cut short
-// by the file size limit (tests/settings/safe_write_test.cpp, start_up_test.cpp).
+// by the file size limit (tests/files/safe_write_test.cpp, start_up_test.cpp).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -117,13 +117,14 @@ TEST(HostileSaveTarget, DanglingLinkIsFollowedOrRefusedAndStaysALink) {
   std::filesystem::create_symlink("missing/new.txt", folder / "to-missing.txt");
   CalculatedForm calculated;
 
-  std::string reason;
-  ASSERT_TRUE(SaveReport(folder / "to-new.txt", calculated.form, reason)) << reason;
+  const IoResult<> linked = SaveReport(folder / "to-new.txt", calculated.form);
+  ASSERT_TRUE(linked) << linked.Reason();
   EXPECT_EQ(ReadWholeFile(folder / "reports/new.txt"), ReportFileBytes(calculated.form));
   EXPECT_EQ(std::filesystem::read_symlink(folder / "to-new.txt"), "reports/new.txt");
 
-  EXPECT_FALSE(SaveReport(folder / "to-missing.txt", calculated.form, reason));
-  EXPECT_EQ(reason, "No such file or directory");
+  const IoResult<> dangling = SaveReport(folder / "to-missing.txt", calculated.form);
+  EXPECT_FALSE(dangling);
+  EXPECT_EQ(dangling.Reason(), "No such file or directory");
   EXPECT_EQ(std::filesystem::read_symlink(folder / "to-missing.txt"), "missing/new.txt");
   EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 
@@ -180,12 +181,13 @@ TEST_F(FullDisk, SaveOverAReportIsRefusedAndTheOldOneKept) {
   WriteWholeFile(path, kOldReport);
   Fill();
   CalculatedForm calculated;
-  std::string reason;
-  EXPECT_FALSE(SaveReport(path, calculated.form, reason));
-  EXPECT_EQ(reason, "No space left on device");
+  const IoResult<> over = SaveReport(path, calculated.form);
+  EXPECT_FALSE(over);
+  EXPECT_EQ(over.Reason(), "No space left on device");
   EXPECT_EQ(ReadWholeFile(path), kOldReport);
-  EXPECT_FALSE(SaveReport(Path("new.txt"), calculated.form, reason));
-  EXPECT_EQ(reason, "No space left on device");
+  const IoResult<> fresh = SaveReport(Path("new.txt"), calculated.form);
+  EXPECT_FALSE(fresh);
+  EXPECT_EQ(fresh.Reason(), "No space left on device");
   EXPECT_EQ(Names(), (std::vector<std::string>{"filler", "report.txt"}));
 }
 
@@ -199,9 +201,9 @@ TEST_F(FullDisk, SaveInPlaceRunningOutOfSpacePutsTheOldReportBack) {
   Fill();
   CalculatedForm calculated("100000");
   ASSERT_GT(ReportFileBytes(calculated.form).size(), 4096u);
-  std::string reason;
-  EXPECT_FALSE(SaveReport(path, calculated.form, reason));
-  EXPECT_EQ(reason, "No space left on device");
+  const IoResult<> saved = SaveReport(path, calculated.form);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(saved.Reason(), "No space left on device");
   EXPECT_EQ(ReadWholeFile(path), kOldReport);
   EXPECT_EQ(Names(), (std::vector<std::string>{"filler", "report.txt"}));
 }

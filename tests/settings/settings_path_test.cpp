@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "calc/arithmetic_fault.h"
-#include "settings/ini_file.h"
+#include "calc/main_form_logic.h"
+#include "files/ini_file.h"
+#include "settings/start_up.h"
 #include "testsupport/test_files.h"
 #include "testsupport/thrown_message.h"
 
@@ -23,6 +25,12 @@ using testing::RunAsNobody;
 using testing::TempFolder;
 using testing::ThrownMessage;
 using testing::WriteWholeFile;
+
+TEST(SettingsFilePath, IsRatioKitIniInTheGivenFolder) {
+  EXPECT_EQ(SettingsFilePath("/opt/ratiokit"), "/opt/ratiokit/RatioKit.ini");
+  EXPECT_EQ(SettingsFilePath("/opt/ratiokit/"), "/opt/ratiokit/RatioKit.ini");
+  EXPECT_EQ(SettingsFilePath("/"), "/RatioKit.ini");
+}
 
 // The rule alone, on facts as they are handed in.
 struct FactsCase {
@@ -121,7 +129,7 @@ TEST(SettingsPathOnATree, TheFirstWriteLandsWhereTheRuleSays) {
     const std::string path =
         ChooseSettingsFilePath(GatherSettingsPathFacts(tree / c.programFolder, c.installed));
     EXPECT_EQ(path, tree / c.expected);
-    IniFile(path).WriteBool("Main", "Metric", true);
+    ASSERT_TRUE(IniFile(path).WriteBool("Main", "Metric", true));
     EXPECT_EQ(ReadWholeFile(tree / c.expected), "[Main]\r\nMetric=1\r\n");
     if (std::string(c.expected).rfind("bin/", 0) != 0) {
       EXPECT_TRUE(std::filesystem::is_empty(tree / "bin"));
@@ -152,10 +160,9 @@ TEST(SettingsPathOnATree, AFolderOfAnotherUserSendsTheFileToTheUsersConfigFolder
   ASSERT_EQ(chown((tree / "home").c_str(), testing::kNobody, testing::kNobody), 0);
   const auto child = RunAsNobody([&](std::string& message) {
     message = ChooseSettingsFilePath(GatherSettingsPathFacts(tree / "bin", false));
-    try {
-      IniFile(message).WriteBool("Main", "Metric", false);
-    } catch (const UncheckedError& error) {
-      message = error.what();
+    const IoResult<> written = IniFile(message).WriteBool("Main", "Metric", false);
+    if (!written) {
+      message = written.Reason();
       return 1;
     }
     return 0;
@@ -172,8 +179,10 @@ TEST(SettingsPathOnATree, AConfigFolderThatCannotBeMadeIsReportedWithTheFilesPat
   const ScopedEnv xdg("XDG_CONFIG_HOME", tree / "plain/cfg");
   const std::string path = ChooseSettingsFilePath(GatherSettingsPathFacts(tree / "bin", true));
   ASSERT_EQ(path, tree / "plain/cfg/RatioKit/RatioKit.ini");
-  EXPECT_EQ(ThrownMessage([&] { IniFile(path).WriteString("Defaults", "Final", "3.650"); }),
-            "Unable to write to " + path);
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, path);
+  EXPECT_EQ(ThrownMessage([&] { FormClose(form, path); }), "Unable to write to " + path);
   EXPECT_EQ(tree.Names(), std::vector<std::string>{"plain"});
 }
 

@@ -1,4 +1,4 @@
-#include "settings/ini_text.h"
+#include "files/ini_text.h"
 
 #include <gtest/gtest.h>
 

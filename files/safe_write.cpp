@@ -1,4 +1,4 @@
-#include "settings/safe_write.h"
+#include "files/safe_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdio>
 #include <optional>
-#include <system_error>
 
 namespace ratiokit {
 
@@ -19,10 +18,7 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 constexpr std::size_t kMaxNameInTemporary = 200;
 
-bool Fail(std::string& reason, int error) {
-  reason = std::generic_category().message(error);
-  return false;
-}
+IoResult<> Fail(int error) { return SystemError(error); }
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -138,8 +134,7 @@ void SyncFolder(const std::string& folder) {
 
 // The fallback when no temporary file may be made: overwrite the target itself,
 // and put the old content back if that fails part way.
-bool WriteInPlace(const std::string& target, std::string_view bytes, bool regular,
-                  std::string& reason) {
+IoResult<> WriteInPlace(const std::string& target, std::string_view bytes, bool regular) {
   const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   bool canRestore = regular;
   int fd = regular ? open(target.c_str(), O_RDWR | flags) : -1;
@@ -147,7 +142,7 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, bool regula
     canRestore = false;
     fd = open(target.c_str(), O_WRONLY | flags);
   }
-  if (fd < 0) return Fail(reason, errno);
+  if (fd < 0) return Fail(errno);
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
   std::string old;
@@ -168,33 +163,33 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, bool regula
       }
     }
   }
-  if (close(fd) != 0 && ok) return Fail(reason, errno);
-  return ok ? true : Fail(reason, error);
+  if (close(fd) != 0 && ok) return Fail(errno);
+  if (!ok) return Fail(error);
+  return {};
 }
 
 }  // namespace
 
-bool SafeWriteFile(const std::string& path, std::string_view bytes, std::string& reason) {
-  reason.clear();
+IoResult<> SafeWriteFile(const std::string& path, std::string_view bytes) {
   std::string target;
   int error = 0;
-  if (!ResolveLinks(path, target, error)) return Fail(reason, error);
+  if (!ResolveLinks(path, target, error)) return Fail(error);
 
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) return Fail(reason, errno);
+  if (!exists && errno != ENOENT) return Fail(errno);
   if (exists) {
-    if (S_ISDIR(old.st_mode)) return Fail(reason, EISDIR);
-    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Fail(reason, errno);
+    if (S_ISDIR(old.st_mode)) return Fail(EISDIR);
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Fail(errno);
     // Devices and pipes are written, never replaced.
-    if (!S_ISREG(old.st_mode)) return WriteInPlace(target, bytes, false, reason);
+    if (!S_ISREG(old.st_mode)) return WriteInPlace(target, bytes, false);
   }
 
   std::string temp;
   const int fd = CreateTemporary(target, temp, error);
   if (fd < 0) {
-    if (exists) return WriteInPlace(target, bytes, true, reason);
-    return Fail(reason, error);
+    if (exists) return WriteInPlace(target, bytes, true);
+    return Fail(error);
   }
   bool ok = (!exists || KeepOwnerAndMode(fd, old)) && WriteAll(fd, bytes) && fsync(fd) == 0;
   error = errno;
@@ -208,10 +203,10 @@ bool SafeWriteFile(const std::string& path, std::string_view bytes, std::string&
   }
   if (!ok) {
     unlink(temp.c_str());
-    return Fail(reason, error);
+    return Fail(error);
   }
   SyncFolder(FolderOf(target));
-  return true;
+  return {};
 }
 
 }  // namespace ratiokit

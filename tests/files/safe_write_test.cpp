@@ -1,4 +1,4 @@
-#include "settings/safe_write.h"
+#include "files/safe_write.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -45,11 +45,10 @@ void SkipUnlessRoot() {
 TEST(SafeWriteFile, NewFileGetsTheUmaskBitsAndNoTemporaryIsLeft) {
   TempFolder folder;
   const mode_t saved = umask(027);
-  std::string reason;
-  const bool ok = SafeWriteFile(folder / "new.ini", "a\r\nb\r\n", reason);
+  const IoResult<> written = SafeWriteFile(folder / "new.ini", "a\r\nb\r\n");
   umask(saved);
-  ASSERT_TRUE(ok) << reason;
-  EXPECT_EQ(reason, "");
+  ASSERT_TRUE(written) << written.Reason();
+  EXPECT_EQ(written.Reason(), "");
   EXPECT_EQ(ReadWholeFile(folder / "new.ini"), "a\r\nb\r\n");
   EXPECT_EQ(ModeOf(folder / "new.ini"), 0640u);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"new.ini"});
@@ -62,8 +61,8 @@ TEST(SafeWriteFile, ReplacingKeepsThePermissionBits) {
     const std::string path = folder / "kept.ini";
     WriteWholeFile(path, "a much longer old content than the new one\n");
     chmod(path.c_str(), mode);
-    std::string reason;
-    ASSERT_TRUE(SafeWriteFile(path, "new", reason)) << reason;
+    const IoResult<> written = SafeWriteFile(path, "new");
+    ASSERT_TRUE(written) << written.Reason();
     EXPECT_EQ(ReadWholeFile(path), "new");
     EXPECT_EQ(ModeOf(path), mode);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.ini"});
@@ -73,8 +72,8 @@ TEST(SafeWriteFile, ReplacingKeepsThePermissionBits) {
 TEST(SafeWriteFile, EmptyContentEmptiesTheFile) {
   TempFolder folder;
   WriteWholeFile(folder / "f", "old");
-  std::string reason;
-  ASSERT_TRUE(SafeWriteFile(folder / "f", "", reason)) << reason;
+  const IoResult<> written = SafeWriteFile(folder / "f", "");
+  ASSERT_TRUE(written) << written.Reason();
   EXPECT_EQ(ReadWholeFile(folder / "f"), "");
 }
 
@@ -106,14 +105,14 @@ TEST(SafeWriteFile, RefusedTargetsLeaveTheFolderAsItWas) {
     TempFolder folder;
     c.prepare(folder);
     const auto before = folder.Names();
-    std::string reason;
-    EXPECT_FALSE(SafeWriteFile(folder / c.target, "content", reason));
-    EXPECT_EQ(reason, c.reason);
+    const IoResult<> written = SafeWriteFile(folder / c.target, "content");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.Reason(), c.reason);
     EXPECT_EQ(folder.Names(), before);
   }
-  std::string reason;
-  EXPECT_FALSE(SafeWriteFile("", "content", reason));
-  EXPECT_EQ(reason, "No such file or directory");
+  const IoResult<> unnamed = SafeWriteFile("", "content");
+  EXPECT_FALSE(unnamed);
+  EXPECT_EQ(unnamed.Reason(), "No such file or directory");
 }
 
 struct LinkCase {
@@ -157,8 +156,8 @@ TEST(SafeWriteFile, LinksAreFollowedAndStayLinks) {
     TempFolder folder;
     c.prepare(folder);
     const auto before = folder.Names();
-    std::string reason;
-    ASSERT_TRUE(SafeWriteFile(folder / "RatioKit.ini", "new", reason)) << reason;
+    const IoResult<> written = SafeWriteFile(folder / "RatioKit.ini", "new");
+    ASSERT_TRUE(written) << written.Reason();
     EXPECT_TRUE(IsLink(folder / "RatioKit.ini"));
     EXPECT_EQ(ReadWholeFile(folder / c.written), "new");
     EXPECT_EQ(folder.Names(), before);
@@ -170,17 +169,17 @@ TEST(SafeWriteFile, LinkedFileKeepsItsPermissionBits) {
   WriteWholeFile(folder / "real.ini", "old");
   chmod((folder / "real.ini").c_str(), 0604);
   std::filesystem::create_symlink("real.ini", folder / "RatioKit.ini");
-  std::string reason;
-  ASSERT_TRUE(SafeWriteFile(folder / "RatioKit.ini", "new", reason)) << reason;
+  const IoResult<> written = SafeWriteFile(folder / "RatioKit.ini", "new");
+  ASSERT_TRUE(written) << written.Reason();
   EXPECT_EQ(ModeOf(folder / "real.ini"), 0604u);
 }
 
 TEST(SafeWriteFile, PipeWithoutReaderIsRefusedWithoutHanging) {
   TempFolder folder;
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
-  std::string reason;
-  EXPECT_FALSE(SafeWriteFile(folder / "pipe", "x", reason));
-  EXPECT_EQ(reason, "No such device or address");
+  const IoResult<> written = SafeWriteFile(folder / "pipe", "x");
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.Reason(), "No such device or address");
   struct stat st {};
   ASSERT_EQ(lstat((folder / "pipe").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -197,9 +196,8 @@ TEST(SafeWriteFile, WriteStoppedPartWayLeavesTheTargetUnchanged) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{32, 32};
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::string reason;
-    const bool ok = SafeWriteFile(path, std::string(1000, 'x'), reason);
-    _exit(!ok && reason == "File too large" ? 0 : 1);
+    const IoResult<> written = SafeWriteFile(path, std::string(1000, 'x'));
+    _exit(!written && written.Reason() == "File too large" ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -214,8 +212,11 @@ class SafeWriteAsNobody : public ::testing::Test {
   void SetUp() override { SkipUnlessRoot(); }
 
   std::string Write(const std::string& path, const std::string& bytes, int* status = nullptr) {
-    const auto result = RunAsNobody(
-        [&](std::string& message) { return SafeWriteFile(path, bytes, message) ? 0 : 1; });
+    const auto result = RunAsNobody([&](std::string& message) {
+      const IoResult<> written = SafeWriteFile(path, bytes);
+      message = written.Reason();
+      return written ? 0 : 1;
+    });
     if (status != nullptr) *status = result.status;
     return result.message;
   }
@@ -275,7 +276,9 @@ TEST_F(SafeWriteAsNobody, InPlaceWriteStoppedPartWayPutsTheOldContentBack) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{64, 64};
     setrlimit(RLIMIT_FSIZE, &limit);
-    return SafeWriteFile(path, std::string(1000, 'x'), message) ? 0 : 1;
+    const IoResult<> written = SafeWriteFile(path, std::string(1000, 'x'));
+    message = written.Reason();
+    return written ? 0 : 1;
   });
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.message, "File too large");

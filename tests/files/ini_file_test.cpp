@@ -1,4 +1,4 @@
-#include "settings/ini_file.h"
+#include "files/ini_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/arithmetic_fault.h"
+#include "files/memory_file_system.h"
 #include "testsupport/test_files.h"
-#include "testsupport/thrown_message.h"
 
 namespace ratiokit {
 namespace {
@@ -20,7 +19,6 @@ using namespace std::string_literals;
 using testing::ReadWholeFile;
 using testing::RunAsNobody;
 using testing::TempFolder;
-using testing::ThrownMessage;
 using testing::WriteWholeFile;
 
 class IniFileInFolder : public ::testing::Test {
@@ -30,25 +28,19 @@ class IniFileInFolder : public ::testing::Test {
   IniFile ini_{path_};
 };
 
-TEST(SettingsFilePath, IsRatioKitIniInTheGivenFolder) {
-  EXPECT_EQ(SettingsFilePath("/opt/ratiokit"), "/opt/ratiokit/RatioKit.ini");
-  EXPECT_EQ(SettingsFilePath("/opt/ratiokit/"), "/opt/ratiokit/RatioKit.ini");
-  EXPECT_EQ(SettingsFilePath("/"), "/RatioKit.ini");
-}
-
 TEST_F(IniFileInFolder, MissingFileReadsEmptyAndDeletingCreatesNothing) {
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "");
   EXPECT_TRUE(ini_.ReadBool("Main", "Metric", true));
   EXPECT_FALSE(ini_.ReadBool("Main", "Metric", false));
-  ini_.DeleteKey("Defaults", "TyreSize");
+  EXPECT_TRUE(ini_.DeleteKey("Defaults", "TyreSize"));
   EXPECT_TRUE(folder_.Names().empty());
 }
 
 TEST_F(IniFileInFolder, WritesBuildTheFileInTheirOrderWithCrLf) {
-  ini_.WriteBool("Main", "Metric", true);
-  ini_.WriteString("Defaults", "Final", "3.650");
-  ini_.WriteString("Defaults", "RevMax", "");
-  ini_.WriteBool("Main", "Shown", false);
+  ASSERT_TRUE(ini_.WriteBool("Main", "Metric", true));
+  ASSERT_TRUE(ini_.WriteString("Defaults", "Final", "3.650"));
+  ASSERT_TRUE(ini_.WriteString("Defaults", "RevMax", ""));
+  ASSERT_TRUE(ini_.WriteBool("Main", "Shown", false));
   EXPECT_EQ(ReadWholeFile(path_),
             "[Main]\r\nMetric=1\r\nShown=0\r\n\r\n[Defaults]\r\nFinal=3.650\r\nRevMax=\r\n");
   EXPECT_EQ(ini_.ReadString("defaults", "FINAL"), "3.650");
@@ -57,12 +49,12 @@ TEST_F(IniFileInFolder, WritesBuildTheFileInTheirOrderWithCrLf) {
 }
 
 TEST_F(IniFileInFolder, EveryOperationSeesTheFileAsItIsNow) {
-  ini_.WriteString("Defaults", "Final", "3.650");
+  ASSERT_TRUE(ini_.WriteString("Defaults", "Final", "3.650"));
   WriteWholeFile(path_, "[Defaults]\nFinal=4.100\nRevMax=7000\n");
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "4.100");
-  ini_.WriteString("Defaults", "Gear1", "3.462");
+  ASSERT_TRUE(ini_.WriteString("Defaults", "Gear1", "3.462"));
   EXPECT_EQ(ReadWholeFile(path_), "[Defaults]\nFinal=4.100\nRevMax=7000\nGear1=3.462\n");
-  ini_.DeleteKey("Defaults", "revmax");
+  ASSERT_TRUE(ini_.DeleteKey("Defaults", "revmax"));
   EXPECT_EQ(ReadWholeFile(path_), "[Defaults]\nFinal=4.100\nGear1=3.462\n");
 }
 
@@ -71,7 +63,7 @@ TEST_F(IniFileInFolder, UnchangedDeleteLeavesTheFileAlone) {
   const auto before = std::filesystem::last_write_time(path_);
   struct stat st {};
   ASSERT_EQ(stat(path_.c_str(), &st), 0);
-  ini_.DeleteKey("Defaults", "TyreSize");
+  ASSERT_TRUE(ini_.DeleteKey("Defaults", "TyreSize"));
   struct stat after {};
   ASSERT_EQ(stat(path_.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, st.st_ino);
@@ -79,26 +71,27 @@ TEST_F(IniFileInFolder, UnchangedDeleteLeavesTheFileAlone) {
 }
 
 TEST(IniFile, EmptyPathMeansNoSettingsFile) {
-  IniFile ini("");
-  EXPECT_NO_THROW(ini.WriteString("Defaults", "Final", "3.650"));
-  EXPECT_NO_THROW(ini.WriteBool("Main", "Metric", false));
-  EXPECT_NO_THROW(ini.DeleteKey("Defaults", "Final"));
+  MemoryFileSystem memory;
+  IniFile ini("", memory);
+  EXPECT_TRUE(ini.WriteString("Defaults", "Final", "3.650"));
+  EXPECT_TRUE(ini.WriteBool("Main", "Metric", false));
+  EXPECT_TRUE(ini.DeleteKey("Defaults", "Final"));
+  EXPECT_EQ(memory.WriteCount(), 0);
   EXPECT_EQ(ini.ReadString("Defaults", "Final"), "");
   EXPECT_TRUE(ini.ReadBool("Main", "Metric", true));
 }
 
-TEST(IniFile, RefusedWritesNameTheFullPath) {
+TEST(IniFile, RefusedWritesChangeNothing) {
   TempFolder folder;
   WriteWholeFile(folder / "plain", "x");
   std::filesystem::create_directory(folder / "RatioKit.ini");
   for (const std::string& path : {folder / "plain/RatioKit.ini", folder / "RatioKit.ini"}) {
     SCOPED_TRACE(path);
     IniFile ini(path);
-    EXPECT_EQ(ThrownMessage([&] { ini.WriteString("Defaults", "Final", "1"); }),
-              "Unable to write to " + path);
-    EXPECT_EQ(ThrownMessage([&] { ini.WriteBool("Main", "Metric", true); }),
-              "Unable to write to " + path);
-    EXPECT_NO_THROW(ini.DeleteKey("Defaults", "Final"));
+    EXPECT_EQ(ini.FullPath(), path);
+    EXPECT_FALSE(ini.WriteString("Defaults", "Final", "1"));
+    EXPECT_FALSE(ini.WriteBool("Main", "Metric", true));
+    ini.DeleteKey("Defaults", "Final").Ignore();
     EXPECT_EQ(ini.ReadString("Defaults", "Final"), "");
     EXPECT_FALSE(ini.ReadBool("Main", "Metric", false));
   }
@@ -106,23 +99,23 @@ TEST(IniFile, RefusedWritesNameTheFullPath) {
   EXPECT_TRUE(std::filesystem::is_empty(folder / "RatioKit.ini"));
 }
 
-TEST(IniFile, RelativePathIsReportedAsAbsolute) {
+TEST(IniFile, RelativePathIsNamedAsAbsolute) {
   TempFolder folder;
   WriteWholeFile(folder / "plain", "x");
   const auto saved = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
   IniFile ini("./plain/RatioKit.ini");
   std::filesystem::current_path(saved);
-  EXPECT_EQ(ThrownMessage([&] { ini.WriteString("Main", "Metric", "1"); }),
-            "Unable to write to " + std::filesystem::canonical(folder.Path()).string() +
-                "/plain/RatioKit.ini");
+  EXPECT_FALSE(ini.WriteString("Main", "Metric", "1"));
+  EXPECT_EQ(ini.FullPath(),
+            std::filesystem::canonical(folder.Path()).string() + "/plain/RatioKit.ini");
 }
 
 TEST_F(IniFileInFolder, PipeInTheFilesPlaceNeverBlocks) {
   ASSERT_EQ(mkfifo(path_.c_str(), 0644), 0);
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "");
-  EXPECT_THROW(ini_.WriteString("Defaults", "Final", "1"), UncheckedError);
-  EXPECT_NO_THROW(ini_.DeleteKey("Defaults", "Final"));
+  EXPECT_FALSE(ini_.WriteString("Defaults", "Final", "1"));
+  ini_.DeleteKey("Defaults", "Final").Ignore();
 }
 
 TEST_F(IniFileInFolder, BinaryJunkIsReadAndKept) {
@@ -132,7 +125,7 @@ TEST_F(IniFileInFolder, BinaryJunkIsReadAndKept) {
   WriteWholeFile(path_, junk);
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "");
   EXPECT_TRUE(ini_.ReadBool("Main", "Metric", true));
-  ini_.WriteString("Defaults", "Final", "3.650");
+  ASSERT_TRUE(ini_.WriteString("Defaults", "Final", "3.650"));
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "3.650");
   const std::string after = ReadWholeFile(path_);
   EXPECT_EQ(after.substr(0, junk.size()), junk);
@@ -144,8 +137,8 @@ TEST_F(IniFileInFolder, TenMegabyteLines) {
                             std::string(10 * 1024 * 1024, '['));
   EXPECT_EQ(ini_.ReadString("Defaults", "Gear1"), "3.5");
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), digits);
-  ini_.WriteString("Defaults", "Final", "1.000");
-  ini_.WriteString("Defaults", "Gear2", "2.000");
+  ASSERT_TRUE(ini_.WriteString("Defaults", "Final", "1.000"));
+  ASSERT_TRUE(ini_.WriteString("Defaults", "Gear2", "2.000"));
   EXPECT_EQ(ReadWholeFile(path_), "[Defaults]\r\n" + digits +
                                       "\r\nFinal=1.000\r\nGear1=3.5\r\nGear2=2.000\r\n" +
                                       std::string(10 * 1024 * 1024, '['));
@@ -158,7 +151,7 @@ TEST_F(IniFileInFolder, HundredMegabyteFile) {
   text += "Final=3.650\n";
   WriteWholeFile(path_, text);
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "3.650");
-  ini_.WriteString("Defaults", "Final", "3.700");
+  ASSERT_TRUE(ini_.WriteString("Defaults", "Final", "3.700"));
   EXPECT_EQ(std::filesystem::file_size(path_), text.size());
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "3.700");
 }
@@ -175,17 +168,57 @@ TEST_F(IniFileAsNobody, RefusedWriteAndDeleteLeaveARootOwnedFileByteForByte) {
   WriteWholeFile(path_, old);
   chmod(path_.c_str(), 0644);
   const auto write = RunAsNobody([&](std::string& message) {
-    message = ThrownMessage([&] { ini_.WriteString("Defaults", "Final", "3.650"); });
+    message = ini_.WriteString("Defaults", "Final", "3.650").Reason();
     return 0;
   });
-  EXPECT_EQ(write.message, "Unable to write to " + path_);
+  EXPECT_EQ(write.message, "Permission denied");
   const auto remove = RunAsNobody([&](std::string& message) {
-    message = ThrownMessage([&] { ini_.DeleteKey("Defaults", "TyreDiam"); });
+    message = ini_.DeleteKey("Defaults", "TyreDiam").Reason();
     return 0;
   });
-  EXPECT_EQ(remove.message, "(nothing thrown)");
+  EXPECT_EQ(remove.message, "Permission denied");
   EXPECT_EQ(ReadWholeFile(path_), old);
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+}  // namespace
+}  // namespace ratiokit
+
+namespace ratiokit {
+namespace {
+
+// The fuzz targets run on memory: the same operations must give the same bytes there.
+TEST(IniFileInMemory, GivesTheBytesTheDiskGives) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  MemoryFileSystem memory;
+  const std::string start = "; kept\n[Defaults]\nTyreDiam=22.50\n";
+  WriteWholeFile(path, start);
+  memory.Put(path, start);
+  for (IniFile ini : {IniFile(path), IniFile(path, memory)}) {
+    ASSERT_TRUE(ini.WriteBool("Main", "Metric", false));
+    ASSERT_TRUE(ini.DeleteKey("Defaults", "TyreDiam"));
+    ASSERT_TRUE(ini.WriteString("Defaults", "TyreSize", "175/65x14"));
+    EXPECT_EQ(ini.ReadString("Defaults", "TyreSize"), "175/65x14");
+    EXPECT_FALSE(ini.ReadBool("Main", "Metric", true));
+  }
+  EXPECT_EQ(memory.Get(path), ReadWholeFile(path));
+}
+
+TEST(IniFileInMemory, UnreadableOrUnwritableFileIsKept) {
+  MemoryFileSystem memory;
+  memory.Put("/a.ini", "[D]\nK=1\n");
+  memory.Put("/b.ini", "[D]\nK=1\n");
+  memory.RefuseReads("/a.ini");
+  memory.RefuseWrites("/b.ini");
+  for (const char* path : {"/a.ini", "/b.ini"}) {
+    SCOPED_TRACE(path);
+    IniFile ini(path, memory);
+    EXPECT_EQ(ini.WriteString("D", "K", "2").Reason(), "Permission denied");
+    EXPECT_EQ(ini.DeleteKey("D", "K").Reason(), "Permission denied");
+    EXPECT_EQ(memory.Get(path), "[D]\nK=1\n");
+  }
+  EXPECT_EQ(memory.WriteCount(), 0);
 }
 
 }  // namespace

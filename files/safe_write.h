@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "files/io_result.h"
+
 namespace ratiokit {
 
 // Writes `bytes` as the whole new content of `path`. The target is replaced only
 // once everything is written and flushed; on failure it stays as it was, no
-// temporary file is left and `reason` holds a short text ("Permission denied").
+// temporary file is left and the result holds the reason ("Permission denied").
 // A symbolic link is followed and its target written; the old permission bits are
 // kept; a target the user may not write is refused; when the folder refuses a
 // temporary file but the target is writable, the target is written in place.
-bool SafeWriteFile(const std::string& path, std::string_view bytes, std::string& reason);
+IoResult<> SafeWriteFile(const std::string& path, std::string_view bytes);
 
 }  // namespace ratiokit
