@@ -10,6 +10,7 @@
 #include "app/form_seams.h"
 #include "app/info_options.h"
 #include "app/main_form.h"
+#include "files/file_size_signal.h"
 #include "ratiokit_version.h"
 #include "settings/settings_path.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     std::fputs(info.c_str(), stdout);
     return *status;
   }
+  ratiokit::IgnoreFileSizeSignal();
   ratiokit::Application app(argc, argv);
   const ratiokit::FirstFrameExit firstFrame(mainStart);
   app.setApplicationName(QStringLiteral("RatioKit"));

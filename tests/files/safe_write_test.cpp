@@ -1,11 +1,16 @@
 #include "files/safe_write.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -204,6 +209,159 @@ TEST(SafeWriteFile, WriteStoppedPartWayLeavesTheTargetUnchanged) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(ReadWholeFile(path), "[Main]\r\nMetric=1\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+TEST(SafeWriteFile, LeftoversOfTheTargetGoWithTheNextWrite) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  WriteWholeFile(path, "old");
+  const std::vector<std::string> kept = {
+      ".Other.ini.1f.tmp",        ".RatioKit.ini.1f.tmp.bak", ".RatioKit.ini.bak",
+      ".RatioKit.ini.xyz.tmp",    ".RatioKit.ini..tmp",       "RatioKit.ini.1f.tmp",
+      ".RatioKit.ini.c0ffee.tmp",  // a live writer's, locked
+  };
+  for (const std::string& name : kept) WriteWholeFile(folder / name, "other");
+  WriteWholeFile(folder / ".RatioKit.ini.1f2e3d4c.tmp", std::string(4096, 'k'));
+  WriteWholeFile(folder / ".RatioKit.ini.0.tmp", "");
+  const int live = open((folder / ".RatioKit.ini.c0ffee.tmp").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  ASSERT_TRUE(SafeWriteFile(path, "new"));
+  close(live);
+  std::vector<std::string> expected = kept;
+  expected.push_back("RatioKit.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Names(), expected);
+  EXPECT_EQ(ReadWholeFile(folder / ".Other.ini.1f.tmp"), "other");
+}
+
+TEST(SafeWriteFile, FailedWriteRemovesNoLeftover) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "RatioKit.ini");
+  WriteWholeFile(folder / ".RatioKit.ini.1f.tmp", "left");
+  EXPECT_FALSE(SafeWriteFile(folder / "RatioKit.ini", "new"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".RatioKit.ini.1f.tmp", "RatioKit.ini"}));
+}
+
+// A descriptor's link names no file: what it leads to is written to as a stream.
+struct StreamCase {
+  const char* name;
+  // Makes the descriptor written to and returns it; `read` gives what arrived.
+  std::function<int(const TempFolder&, std::function<std::string()>& read)> open;
+  const char* pathFormat;  // %d: the descriptor, %p: the process id
+};
+
+std::string ReadAvailable(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  return bytes;
+}
+
+std::string Format(const char* format, int fd) {
+  std::string out;
+  for (const char* c = format; *c != '\0'; ++c) {
+    if (c[0] == '%' && c[1] == 'd') {
+      out += std::to_string(fd);
+      ++c;
+    } else if (c[0] == '%' && c[1] == 'p') {
+      out += std::to_string(getpid());
+      ++c;
+    } else {
+      out += *c;
+    }
+  }
+  return out;
+}
+
+TEST(SafeWriteFile, DescriptorLinksAreWrittenAsStreams) {
+  const auto pipeEnd = [](const TempFolder&, std::function<std::string()>& readBack) {
+    int ends[2];
+    EXPECT_EQ(pipe2(ends, O_NONBLOCK), 0);
+    readBack = [reader = ends[0]] {
+      std::string bytes = ReadAvailable(reader);
+      close(reader);
+      return bytes;
+    };
+    return ends[1];
+  };
+  const auto socketEnd = [](const TempFolder&, std::function<std::string()>& readBack) {
+    int ends[2];
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends), 0);
+    readBack = [reader = ends[0]] {
+      std::string bytes = ReadAvailable(reader);
+      close(reader);
+      return bytes;
+    };
+    return ends[1];
+  };
+  // A shell's "> file": what the program wrote before stays, the save follows it.
+  const auto fileEnd = [](const TempFolder& folder, std::function<std::string()>& readBack) {
+    const std::string path = folder / "out.txt";
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_EQ(write(fd, "report\n", 7), 7);
+    readBack = [path] { return ReadWholeFile(path); };
+    return fd;
+  };
+  const std::vector<StreamCase> cases = {
+      {"pipe by /dev/fd", pipeEnd, "/dev/fd/%d"},
+      {"pipe by /proc/self/fd", pipeEnd, "/proc/self/fd/%d"},
+      {"pipe by /proc/PID/fd", pipeEnd, "/proc/%p/fd/%d"},
+      {"socket by /dev/fd", socketEnd, "/dev/fd/%d"},
+      {"socket by /proc/thread-self/fd", socketEnd, "/proc/thread-self/fd/%d"},
+      {"file by /dev/fd", fileEnd, "/dev/fd/%d"},
+  };
+  for (const StreamCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    std::function<std::string()> readBack;
+    const int fd = c.open(folder, readBack);
+    ASSERT_GE(fd, 0);
+    const std::vector<std::string> before = folder.Names();
+    const IoResult<> written = SafeWriteFile(Format(c.pathFormat, fd), "line 1\r\nline 2\r\n");
+    close(fd);
+    EXPECT_TRUE(written) << written.Reason();
+    const std::string expected = std::string(c.name).rfind("file", 0) == 0
+                                     ? "report\nline 1\r\nline 2\r\n"
+                                     : "line 1\r\nline 2\r\n";
+    EXPECT_EQ(readBack(), expected);
+    EXPECT_EQ(folder.Names(), before);
+  }
+}
+
+TEST(SafeWriteFile, StandardOutputAndDevicesAreWrittenAsStreams) {
+  int ends[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+    const bool ok = SafeWriteFile("/dev/stdout", "saved\r\n") && SafeWriteFile("/dev/null", "x");
+    _exit(ok ? 0 : 1);
+  }
+  close(ends[1]);
+  const std::string received = ReadAvailable(ends[0]);
+  close(ends[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(received, "saved\r\n");
+}
+
+TEST(SafeWriteFile, StreamWhoseReaderIsGoneFailsWithoutSignal) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  const IoResult<> written = SafeWriteFile("/dev/fd/" + std::to_string(ends[1]), "x");
+  close(ends[1]);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.Reason(), "Broken pipe");
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
 }
 
 // Files and folders here belong to root; the child writing them is "nobody".

@@ -1,0 +1,91 @@
+#include "files/write_target.h"
+
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace ratiokit {
+
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+
+bool OnProcFileSystem(const std::string& folder) {
+  struct statfs fs {};
+  return statfs(folder.c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+bool AllDigits(const std::string& text) {
+  if (text.empty() || text.size() > 9) return false;
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// "/proc/<our pid>/fd" or "/proc/<our pid>/task/<tid>/fd": the folder of our descriptors.
+bool IsOwnDescriptorFolder(const std::string& folder) {
+  const std::string own = "/proc/" + std::to_string(getpid());
+  if (folder == own + "/fd") return true;
+  const std::string task = own + "/task/";
+  if (folder.compare(0, task.size(), task) != 0 || folder.size() < task.size() + 3 ||
+      folder.compare(folder.size() - 3, 3, "/fd") != 0)
+    return false;
+  return AllDigits(folder.substr(task.size(), folder.size() - task.size() - 3));
+}
+
+WriteTarget DescriptorTarget(const std::string& link) {
+  WriteTarget target;
+  target.kind = WriteTarget::Kind::DescriptorLink;
+  target.path = link;
+  const std::unique_ptr<char, decltype(&std::free)> folder(
+      realpath(FolderOf(link).c_str(), nullptr), &std::free);
+  const std::string name = NameOf(link);
+  if (folder && IsOwnDescriptorFolder(folder.get()) && AllDigits(name)) {
+    target.kind = WriteTarget::Kind::OwnDescriptor;
+    target.descriptor = std::atoi(name.c_str());
+  }
+  return target;
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+IoResult<WriteTarget> ResolveWriteTarget(const std::string& start) {
+  std::string path = start;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      WriteTarget target;
+      target.path = path;
+      return target;
+    }
+    if (OnProcFileSystem(FolderOf(path))) return DescriptorTarget(path);
+    std::string text(PATH_MAX, '\0');
+    const ssize_t n = readlink(path.c_str(), text.data(), text.size());
+    if (n < 0) return SystemError(errno);
+    if (n == 0) return SystemError(ENOENT);
+    if (static_cast<std::size_t>(n) >= text.size()) return SystemError(ENAMETOOLONG);
+    text.resize(static_cast<std::size_t>(n));
+    path = text.front() == '/' ? text : FolderOf(path) + "/" + text;
+  }
+  return SystemError(ELOOP);
+}
+
+}  // namespace ratiokit

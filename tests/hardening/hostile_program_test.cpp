@@ -1,0 +1,155 @@
+// ratiokit-report as a shell runs it, against save targets a shell hands out: a file size
+// limit, its own standard output, a descriptor of a process substitution.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "testsupport/test_files.h"
+
+namespace ratiokit {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+struct CommandRun {
+  int status = -1;  // exit status, or 128 + the signal that ended it
+  std::string out;
+  std::string err;
+};
+
+std::string Drain(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  return bytes;
+}
+
+// Runs the command with `args`. Its stdout is `stdoutFd` when given (else a pipe read into
+// out), its descriptor 3 is `fd3` when given, and `fileSizeLimit` is its ulimit -f in bytes.
+CommandRun RunCommand(const std::vector<std::string>& args, int stdoutFd = -1, int fd3 = -1,
+                      rlim_t fileSizeLimit = RLIM_INFINITY) {
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // A shell starts its commands with SIGXFSZ at its default action.
+    signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    dup2(stdoutFd >= 0 ? stdoutFd : out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    if (fd3 >= 0) dup2(fd3, 3);
+    std::vector<char*> argv{const_cast<char*>(RATIOKIT_REPORT)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(RATIOKIT_REPORT, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  CommandRun run;
+  run.out = Drain(out[0]);
+  run.err = Drain(err[0]);
+  close(out[0]);
+  close(err[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+// The report lines on stdout and the saved file's bytes, from a run without --save.
+struct Expected {
+  Expected() {
+    const TempFolder folder;
+    const CommandRun run = RunCommand({"--test1", "--save", folder / "r.txt"});
+    lines = run.out;
+    saved = ReadWholeFile(folder / "r.txt");
+  }
+  std::string lines;
+  std::string saved;
+};
+
+TEST(HostileProgram, FileSizeLimitIsAFailedSaveWithItsReason) {
+  const Expected expected;
+  const TempFolder folder;
+  const std::string path = folder / "report.txt";
+  WriteWholeFile(path, "an older report\r\n");
+  const CommandRun run = RunCommand({"--test1", "--save", path}, -1, -1, 1024);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, expected.lines);
+  EXPECT_EQ(run.err, "ratiokit-report: cannot save " + path + ": File too large\n");
+  EXPECT_EQ(ReadWholeFile(path), "an older report\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"report.txt"});
+}
+
+TEST(HostileProgram, SaveToItsOwnStandardOutputComesBeforeTheReport) {
+  const Expected expected;
+  for (const char* target : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(target);
+    const CommandRun run = RunCommand({"--test1", "--save", target});
+    EXPECT_EQ(run.status, 0) << run.err;
+    // The command writes its files before it prints the report.
+    EXPECT_EQ(run.out, expected.saved + expected.lines);
+  }
+}
+
+// ratiokit-report --test1 --save /dev/stdout > out.txt
+TEST(HostileProgram, SaveToStandardOutputRedirectedToAFileKeepsThatFile) {
+  const Expected expected;
+  const TempFolder folder;
+  const std::string path = folder / "out.txt";
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  struct stat before {};
+  ASSERT_EQ(fstat(fd, &before), 0);
+  const CommandRun run = RunCommand({"--test1", "--save", "/dev/stdout"}, fd);
+  close(fd);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadWholeFile(path), expected.saved + expected.lines);
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
+}
+
+// ratiokit-report --test1 --save >(cat): a pipe or, under some shells, a socket on /dev/fd/N.
+TEST(HostileProgram, SaveToAProcessSubstitutionDescriptor) {
+  const Expected expected;
+  for (const bool socket : {false, true}) {
+    SCOPED_TRACE(socket ? "socket" : "pipe");
+    int ends[2];
+    ASSERT_EQ(socket ? socketpair(AF_UNIX, SOCK_STREAM, 0, ends) : pipe(ends), 0);
+    std::string received;
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+      close(ends[1]);
+      const std::string bytes = Drain(ends[0]);
+      _exit(bytes == expected.saved ? 0 : 1);
+    }
+    close(ends[0]);
+    const CommandRun run = RunCommand({"--test1", "--save", "/dev/fd/3"}, -1, ends[1]);
+    close(ends[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected.lines);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader got other bytes";
+  }
+}
+
+}  // namespace
+}  // namespace ratiokit
