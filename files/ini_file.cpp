@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "files/ini_document.h"
 #include "files/ini_text.h"
 
 namespace ratiokit {
@@ -23,9 +24,7 @@ IniFile::IniFile(std::string path, FileSystem& files)
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key) const {
   if (path_.empty()) return {};
-  const IoResult<std::optional<std::string>> text = files_->ReadFile(path_);
-  if (!text || !text.Value()) return {};
-  return FindIniValue(*text.Value(), section, key).value_or(std::string());
+  return IniDocument::Load(path_, *files_).ReadString(section, key);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
@@ -35,11 +34,9 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 IoResult<> IniFile::WriteString(std::string_view section, std::string_view key,
                                 std::string_view value) {
   if (path_.empty()) return {};
-  const IoResult<std::optional<std::string>> text = files_->ReadFile(path_);
-  if (!text) return IoError{text.Reason()};
-  files_->CreateMissingFolders(fullPath_);
-  return files_->WriteFile(path_,
-                           WithIniValue(text.Value().value_or(std::string()), section, key, value));
+  IniDocument document = IniDocument::Load(path_, *files_);
+  document.WriteString(section, key, value);
+  return document.Save(path_, *files_);
 }
 
 IoResult<> IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
@@ -48,12 +45,10 @@ IoResult<> IniFile::WriteBool(std::string_view section, std::string_view key, bo
 
 IoResult<> IniFile::DeleteKey(std::string_view section, std::string_view key) {
   if (path_.empty()) return {};
-  const IoResult<std::optional<std::string>> text = files_->ReadFile(path_);
-  if (!text) return IoError{text.Reason()};
-  if (!text.Value()) return {};
-  const std::optional<std::string> changed = WithoutIniKey(*text.Value(), section, key);
-  if (!changed) return {};
-  return files_->WriteFile(path_, *changed);
+  IniDocument document = IniDocument::Load(path_, *files_);
+  if (const std::optional<IoError> error = document.ReadError()) return *error;
+  if (!document.DeleteKey(section, key)) return {};
+  return document.Save(path_, *files_);
 }
 
 }  // namespace ratiokit

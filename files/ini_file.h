@@ -25,8 +25,9 @@ class IniFile {
   // the key is absent or holds no whole number.
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
 
-  // Creates the file and any missing folder above it. A file that exists but cannot be
-  // read is refused, never overwritten with one key.
+  // Creates the file and any missing folder above it. A file that exists but cannot be read,
+  // or not as text, is refused and kept. The text goes back in the encoding it came in
+  // (8-bit, UTF-8 or UTF-16 with a byte-order mark).
   IoResult<> WriteString(std::string_view section, std::string_view key, std::string_view value);
   IoResult<> WriteBool(std::string_view section, std::string_view key, bool value);
   // Nothing is written when the file or the key is absent.

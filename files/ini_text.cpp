@@ -17,15 +17,16 @@ class LineScanner {
  public:
   explicit LineScanner(std::string_view text) : text_(text) {}
 
+  // CR LF, LF and a CR on its own each end a line.
   bool Next(Line& line) {
     if (pos_ >= text_.size()) return false;
-    const std::size_t newline = text_.find('\n', pos_);
+    const std::size_t end = text_.find_first_of("\r\n", pos_);
     line.begin = pos_;
-    if (newline == std::string_view::npos) {
+    if (end == std::string_view::npos) {
       line.end = line.next = text_.size();
     } else {
-      line.end = newline > pos_ && text_[newline - 1] == '\r' ? newline - 1 : newline;
-      line.next = newline + 1;
+      line.end = end;
+      line.next = text_.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
     }
     pos_ = line.next;
     return true;
@@ -129,10 +130,16 @@ std::string_view LineEndOf(std::string_view text) {
   return "\r\n";
 }
 
+bool EndsWithLineEnd(std::string_view text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
 bool LastLineBlank(std::string_view text) {
-  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  const std::size_t newline = text.rfind('\n');
-  return Trim(newline == std::string_view::npos ? text : text.substr(newline + 1)).empty();
+  LineScanner scanner(text);
+  Line line;
+  Line last;
+  while (scanner.Next(line)) last = line;
+  return Trim(text.substr(last.begin, last.end - last.begin)).empty();
 }
 
 std::string_view Unquoted(std::string_view value) {
@@ -184,7 +191,7 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
   } else {
     out.append(text);
     if (!text.empty()) {
-      if (text.back() != '\n') out.append(lineEnd);
+      if (!EndsWithLineEnd(text)) out.append(lineEnd);
       if (!LastLineBlank(text)) out.append(lineEnd);
     }
     out.append("[").append(section).append("]").append(lineEnd);

@@ -1,5 +1,6 @@
 // The text of an INI file read and changed the way Windows' private-profile
 // functions do it, without touching the disk. The layout around a change is kept.
+// CR LF, LF and a CR on its own each end a line.
 #pragma once
 
 #include <optional>

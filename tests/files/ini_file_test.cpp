@@ -156,6 +156,46 @@ TEST_F(IniFileInFolder, HundredMegabyteFile) {
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "3.700");
 }
 
+struct EncodedFileCase {
+  const char* name;
+  std::string before;
+  std::string after;  // once Final is written
+};
+
+// A file saved by an editor that marks its encoding reads as the text it holds, and a write
+// keeps the mark and the encoding.
+TEST_F(IniFileInFolder, MarkedEncodingsAreReadAndKept) {
+  const std::vector<EncodedFileCase> cases = {
+      {"UTF-8 with a mark", "\xEF\xBB\xBF[Main]\r\nMetric=0\r\n",
+       "\xEF\xBB\xBF[Main]\r\nMetric=0\r\n\r\n[Defaults]\r\nFinal=3.650\r\n"},
+      {"UTF-16 little-endian", "\xFF\xFE[\0M\0a\0i\0n\0]\0\r\0\n\0M\0e\0t\0r\0i\0c\0=\0000\0"s,
+       "\xFF\xFE[\0M\0a\0i\0n\0]\0\r\0\n\0M\0e\0t\0r\0i\0c\0=\0000\0\r\0\n\0\r\0\n\0"
+       "[\0D\0e\0f\0a\0u\0l\0t\0s\0]\0\r\0\n\0F\0i\0n\0a\0l\0=\0003\0.\0006\0005\0000\0\r\0\n\0"s},
+      {"UTF-16 big-endian", "\xFE\xFF\0[\0M\0a\0i\0n\0]\0\n\0M\0e\0t\0r\0i\0c\0=\0000\0\n"s,
+       "\xFE\xFF\0[\0M\0a\0i\0n\0]\0\n\0M\0e\0t\0r\0i\0c\0=\0000\0\n\0\n"
+       "\0[\0D\0e\0f\0a\0u\0l\0t\0s\0]\0\n\0F\0i\0n\0a\0l\0=\0003\0.\0006\0005\0000\0\n"s},
+  };
+  for (const EncodedFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteWholeFile(path_, c.before);
+    EXPECT_FALSE(ini_.ReadBool("Main", "Metric", true));
+    ASSERT_TRUE(ini_.WriteString("Defaults", "Final", "3.650"));
+    EXPECT_EQ(ReadWholeFile(path_), c.after);
+    EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "3.650");
+  }
+}
+
+// Bytes marked as UTF-16 that are no UTF-16 are not text: nothing 8-bit is added to them.
+TEST_F(IniFileInFolder, FileThatIsNoTextIsNeverWrittenTo) {
+  const std::string broken = "\xFF\xFE[\0M\0]\0\r\0\n\0\x34\xD8K\0=\0001\0\r"s;
+  WriteWholeFile(path_, broken);
+  EXPECT_EQ(ini_.ReadString("M", "K"), "");
+  EXPECT_FALSE(ini_.WriteString("Defaults", "Final", "3.650"));
+  EXPECT_FALSE(ini_.DeleteKey("M", "K"));
+  EXPECT_EQ(ReadWholeFile(path_), broken);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
 class IniFileAsNobody : public IniFileInFolder {
  protected:
   void SetUp() override {

@@ -96,6 +96,30 @@ TEST(WithIniValue, UpdatesInPlaceAppendsToTheSectionOrAddsTheSection) {
   }
 }
 
+// A file from an old Mac editor: CR alone ends each line, and the file is not one long line.
+TEST(IniText, CrAloneEndsALineAsLfAndCrLfDo) {
+  EXPECT_EQ(FindIniValue("[Main]\rMetric=0\r[Defaults]\rFinal=3.650\r", "Defaults", "Final"),
+            "3.650");
+  EXPECT_EQ(
+      FindIniValue("[Main]\rMetric=0\n[Defaults]\r\nFinal=1\r\r\nGear1=2", "Defaults", "Gear1"),
+      "2");
+  EXPECT_EQ(FindIniValue("[Main]\rMetric=0\r", "Main", "Metric"), "0");
+  const std::vector<WriteCase> cases = {
+      {"update keeps the CR", "[Main]\rMetric=0\r", "Main", "Metric", "1", "[Main]\rMetric=1\r"},
+      {"new key after a CR line", "[Main]\rMetric=0\r", "Main", "X", "2",
+       "[Main]\rMetric=0\rX=2\r\n"},
+      {"new section after a CR line", "[Main]\rMetric=0\r", "D", "K", "v",
+       "[Main]\rMetric=0\r\r\n[D]\r\nK=v\r\n"},
+      {"new section after a CR blank line", "[Main]\rMetric=0\r\r", "D", "K", "v",
+       "[Main]\rMetric=0\r\r[D]\r\nK=v\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WithIniValue(c.before, c.section, c.key, c.value), c.after);
+  }
+  EXPECT_EQ(WithoutIniKey("[D]\rA=1\rB=2\r", "D", "A"), "[D]\rB=2\r");
+}
+
 struct DeleteCase {
   const char* name;
   std::string before;

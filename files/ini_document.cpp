@@ -1,0 +1,59 @@
+#include "files/ini_document.h"
+
+#include <cerrno>
+
+#include "files/ini_text.h"
+
+namespace ratiokit {
+
+IniDocument IniDocument::Load(const std::string& path, FileSystem& files) {
+  IniDocument document;
+  IoResult<std::optional<std::string>> bytes = files.ReadFile(path);
+  if (!bytes) {
+    document.exists_ = true;
+    document.readError_ = IoError{bytes.Reason()};
+    return document;
+  }
+  if (!bytes.Value()) return document;
+  document.exists_ = true;
+  std::optional<DecodedText> decoded = DecodeText(std::move(*std::move(bytes).Value()));
+  if (!decoded) {
+    document.readError_ = SystemError(EILSEQ);
+    return document;
+  }
+  document.text_ = std::move(decoded->text);
+  document.encoding_ = decoded->encoding;
+  return document;
+}
+
+std::string IniDocument::ReadString(std::string_view section, std::string_view key) const {
+  return FindIniValue(text_, section, key).value_or(std::string());
+}
+
+bool IniDocument::ReadBool(std::string_view section, std::string_view key, bool def) const {
+  return ParseIniFlag(ReadString(section, key)).value_or(def);
+}
+
+void IniDocument::WriteString(std::string_view section, std::string_view key,
+                              std::string_view value) {
+  text_ = WithIniValue(text_, section, key, value);
+}
+
+void IniDocument::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
+  std::optional<std::string> changed = WithoutIniKey(text_, section, key);
+  if (!changed) return false;
+  text_ = std::move(*changed);
+  return true;
+}
+
+IoResult<> IniDocument::Save(const std::string& path, FileSystem& files) const {
+  if (readError_) return *readError_;
+  files.CreateMissingFolders(path);
+  return files.WriteFile(path, EncodeText(text_, encoding_));
+}
+
+}  // namespace ratiokit
