@@ -27,7 +27,8 @@ IniDocument IniDocument::Load(const std::string& path, FileSystem& files) {
 }
 
 std::string IniDocument::ReadString(std::string_view section, std::string_view key) const {
-  return FindIniValue(text_, section, key).value_or(std::string());
+  if (!index_) index_.emplace(text_);
+  return index_->Find(text_, section, key).value_or(std::string());
 }
 
 bool IniDocument::ReadBool(std::string_view section, std::string_view key, bool def) const {
@@ -36,7 +37,8 @@ bool IniDocument::ReadBool(std::string_view section, std::string_view key, bool 
 
 void IniDocument::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
-  text_ = WithIniValue(text_, section, key, value);
+  SetIniValue(text_, section, key, value);
+  index_.reset();
 }
 
 void IniDocument::WriteBool(std::string_view section, std::string_view key, bool value) {
@@ -44,9 +46,8 @@ void IniDocument::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
-  std::optional<std::string> changed = WithoutIniKey(text_, section, key);
-  if (!changed) return false;
-  text_ = std::move(*changed);
+  if (!RemoveIniKey(text_, section, key)) return false;
+  index_.reset();
   return true;
 }
 

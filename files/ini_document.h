@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/file_system.h"
+#include "files/ini_text.h"
 #include "files/io_result.h"
 #include "files/text_encoding.h"
 
@@ -38,6 +39,8 @@ class IniDocument {
 
  private:
   std::string text_;
+  // Built at the first read after a change.
+  mutable std::optional<IniIndex> index_;
   TextEncoding encoding_ = TextEncoding::EightBit;
   bool exists_ = false;
   std::optional<IoError> readError_;

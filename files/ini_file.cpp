@@ -8,23 +8,21 @@
 
 namespace ratiokit {
 
-namespace {
-
-std::string FullPathOf(const std::string& path) {
+std::string AbsolutePath(const std::string& path) {
   if (path.empty()) return path;
   std::error_code error;
   const auto absolute = std::filesystem::absolute(path, error);
   return error ? path : absolute.lexically_normal().string();
 }
 
-}  // namespace
-
 IniFile::IniFile(std::string path, FileSystem& files)
-    : path_(std::move(path)), fullPath_(FullPathOf(path_)), files_(&files) {}
+    : path_(std::move(path)), fullPath_(AbsolutePath(path_)), files_(&files) {}
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key) const {
   if (path_.empty()) return {};
-  return IniDocument::Load(path_, *files_).ReadString(section, key);
+  // One look-up: a scan of the text costs less than an index of it.
+  return FindIniValue(IniDocument::Load(path_, *files_).Text(), section, key)
+      .value_or(std::string());
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {

@@ -10,6 +10,9 @@
 
 namespace ratiokit {
 
+// `path` made absolute, as messages name a file.
+std::string AbsolutePath(const std::string& path);
+
 class IniFile {
  public:
   // An empty path means no file: reads give empty texts and defaults, writes do nothing.

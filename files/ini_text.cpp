@@ -1,6 +1,9 @@
 #include "files/ini_text.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace ratiokit {
 
@@ -15,26 +18,38 @@ struct Line {
 
 class LineScanner {
  public:
-  explicit LineScanner(std::string_view text) : text_(text) {}
+  explicit LineScanner(std::string_view text)
+      : text_(text), nextCr_(Find('\r', 0)), nextLf_(Find('\n', 0)) {}
 
   // CR LF, LF and a CR on its own each end a line.
   bool Next(Line& line) {
     if (pos_ >= text_.size()) return false;
-    const std::size_t end = text_.find_first_of("\r\n", pos_);
+    if (nextCr_ < pos_) nextCr_ = Find('\r', pos_);
+    if (nextLf_ < pos_) nextLf_ = Find('\n', pos_);
+    const std::size_t end = std::min(nextCr_, nextLf_);
     line.begin = pos_;
     if (end == std::string_view::npos) {
       line.end = line.next = text_.size();
     } else {
       line.end = end;
-      line.next = text_.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+      line.next = end == nextCr_ && nextLf_ == end + 1 ? end + 2 : end + 1;
     }
     pos_ = line.next;
     return true;
   }
 
  private:
+  // memchr: a settings file may be 100 MB of lines.
+  std::size_t Find(char c, std::size_t from) const {
+    const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
+    return at == nullptr ? std::string_view::npos
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - text_.data());
+  }
+
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t nextCr_;
+  std::size_t nextLf_;
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
@@ -156,6 +171,40 @@ bool IsDigit(char c, bool hex) {
 
 }  // namespace
 
+IniIndex::IniIndex(std::string_view text) {
+  LineScanner scanner(text);
+  Line line;
+  // Only the first section of a name counts, and in it the first key of a name.
+  std::vector<std::string_view> sectionsSeen;
+  std::string_view section;
+  bool counted = false;
+  while (scanner.Next(line)) {
+    const std::string_view content = text.substr(line.begin, line.end - line.begin);
+    const ParsedLine parsed = Classify(content);
+    if (parsed.kind == LineKind::Section) {
+      section = parsed.name;
+      counted = std::none_of(sectionsSeen.begin(), sectionsSeen.end(),
+                             [&](std::string_view seen) { return SameName(seen, section); });
+      if (counted) sectionsSeen.push_back(section);
+    } else if (parsed.kind == LineKind::Key && counted) {
+      const std::string_view value = Unquoted(parsed.value);
+      const auto offset = [&](std::string_view part) {
+        return Span{static_cast<std::size_t>(part.data() - text.data()), part.size()};
+      };
+      entries_.push_back({offset(section), offset(parsed.name), offset(value)});
+    }
+  }
+}
+
+std::optional<std::string> IniIndex::Find(std::string_view text, std::string_view section,
+                                          std::string_view key) const {
+  const auto part = [&](Span span) { return text.substr(span.begin, span.size); };
+  for (const Entry& entry : entries_)
+    if (SameName(part(entry.key), key) && SameName(part(entry.section), section))
+      return std::string(part(entry.value));
+  return std::nullopt;
+}
+
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
                                         std::string_view key) {
   const KeyPlace place = Locate(text, section, key);
@@ -167,47 +216,53 @@ bool HasIniSection(std::string_view text, std::string_view section) {
   return Locate(text, section, {}).sectionFound;
 }
 
-std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
-                         std::string_view value) {
+void SetIniValue(std::string& text, std::string_view section, std::string_view key,
+                 std::string_view value) {
   const KeyPlace place = Locate(text, section, key);
   const std::string_view lineEnd = LineEndOf(text);
-  std::string out;
-  out.reserve(text.size() + section.size() + key.size() + value.size() + 16);
   if (place.keyFound) {
     const std::string_view content =
-        text.substr(place.keyLine.begin, place.keyLine.end - place.keyLine.begin);
+        std::string_view(text).substr(place.keyLine.begin, place.keyLine.end - place.keyLine.begin);
     std::size_t keep = place.key.equals + 1;
     if (!value.empty())
       while (keep < content.size() && (content[keep] == ' ' || content[keep] == '\t')) ++keep;
-    out.append(text.substr(0, place.keyLine.begin));
-    out.append(content.substr(0, keep));
-    out.append(value);
-    out.append(text.substr(place.keyLine.end));
+    text.replace(place.keyLine.begin + keep, content.size() - keep, value);
   } else if (place.sectionFound) {
-    out.append(text.substr(0, place.insertAt));
-    if (place.insertAfterUnterminated) out.append(lineEnd);
-    out.append(key).append("=").append(value).append(lineEnd);
-    out.append(text.substr(place.insertAt));
+    std::string line;
+    if (place.insertAfterUnterminated) line.append(lineEnd);
+    line.append(key).append("=").append(value).append(lineEnd);
+    text.insert(place.insertAt, line);
   } else {
-    out.append(text);
     if (!text.empty()) {
-      if (!EndsWithLineEnd(text)) out.append(lineEnd);
-      if (!LastLineBlank(text)) out.append(lineEnd);
+      const bool blankBefore = LastLineBlank(text);
+      if (!EndsWithLineEnd(text)) text.append(lineEnd);
+      if (!blankBefore) text.append(lineEnd);
     }
-    out.append("[").append(section).append("]").append(lineEnd);
-    out.append(key).append("=").append(value).append(lineEnd);
+    text.append("[").append(section).append("]").append(lineEnd);
+    text.append(key).append("=").append(value).append(lineEnd);
   }
+}
+
+bool RemoveIniKey(std::string& text, std::string_view section, std::string_view key) {
+  const KeyPlace place = Locate(text, section, key);
+  if (!place.keyFound) return false;
+  text.erase(place.keyLine.begin, place.keyLine.next - place.keyLine.begin);
+  return true;
+}
+
+std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value) {
+  std::string out;
+  out.reserve(text.size() + section.size() + key.size() + value.size() + 16);
+  out.append(text);
+  SetIniValue(out, section, key, value);
   return out;
 }
 
 std::optional<std::string> WithoutIniKey(std::string_view text, std::string_view section,
                                          std::string_view key) {
-  const KeyPlace place = Locate(text, section, key);
-  if (!place.keyFound) return std::nullopt;
-  std::string out;
-  out.reserve(text.size());
-  out.append(text.substr(0, place.keyLine.begin));
-  out.append(text.substr(place.keyLine.next));
+  std::string out(text);
+  if (!RemoveIniKey(out, section, key)) return std::nullopt;
   return out;
 }
 

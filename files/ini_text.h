@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ratiokit {
 
@@ -18,12 +19,38 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
 // True when `text` holds a section of that name (without regard to case), keys or not.
 bool HasIniSection(std::string_view text, std::string_view section);
 
+// Where every value of a text stands, as FindIniValue finds it, so that many look-ups cost
+// one pass over the text. It holds offsets: look up in the text it was made from.
+class IniIndex {
+ public:
+  explicit IniIndex(std::string_view text);
+  std::optional<std::string> Find(std::string_view text, std::string_view section,
+                                  std::string_view key) const;
+
+ private:
+  struct Span {
+    std::size_t begin;
+    std::size_t size;
+  };
+  struct Entry {
+    Span section;
+    Span key;
+    Span value;
+  };
+  std::vector<Entry> entries_;
+};
+
 // `text` with `key` set to `value`: an existing key is changed where it stands, a
 // new key goes after the last line of its section that is not blank, a new section
 // goes to the end. New lines use the line end the text already uses (CR LF for a
 // text without any).
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
+
+// The same two changes made to `text` itself; RemoveIniKey is false when there is no such key.
+void SetIniValue(std::string& text, std::string_view section, std::string_view key,
+                 std::string_view value);
+bool RemoveIniKey(std::string& text, std::string_view section, std::string_view key);
 
 // `text` without the line of `key`; nullopt when there is no such key.
 std::optional<std::string> WithoutIniKey(std::string_view text, std::string_view section,

@@ -45,6 +45,7 @@ TEST(FindIniValue, FindsTheKeyOfItsSectionOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text));
     EXPECT_EQ(FindIniValue(c.text, c.section, c.key), c.value);
+    EXPECT_EQ(IniIndex(c.text).Find(c.text, c.section, c.key), c.value);
   }
 }
 
