@@ -26,6 +26,12 @@ IniDocument IniDocument::Load(const std::string& path, FileSystem& files) {
   return document;
 }
 
+IniDocument IniDocument::FromText(std::string text) {
+  IniDocument document;
+  document.text_ = std::move(text);
+  return document;
+}
+
 std::string IniDocument::ReadString(std::string_view section, std::string_view key) const {
   if (!index_) index_.emplace(text_);
   return index_->Find(text_, section, key).value_or(std::string());

@@ -19,6 +19,8 @@ class IniDocument {
   // The file's text as it is now; a missing file is an empty text. A file that exists but
   // cannot be read, or not as text, reads as empty and refuses Save, so that it is kept.
   static IniDocument Load(const std::string& path, FileSystem& files);
+  // A text already in memory, saved as 8-bit text.
+  static IniDocument FromText(std::string text);
 
   const std::string& Text() const { return text_; }
   // Why the file could not be read, when it could not.

@@ -1,8 +1,9 @@
 #include "settings/start_up.h"
 
 #include "calc/arithmetic_fault.h"
+#include "files/ini_document.h"
 #include "files/ini_file.h"
-#include "settings/ini_memory.h"
+#include "settings/stored_inputs.h"
 #include "settings/test_data.h"
 #include "settings/tyre_size_text.h"
 
@@ -10,90 +11,82 @@ namespace ratiokit {
 
 namespace {
 
-constexpr const char* kMain = "Main";
-constexpr const char* kDefaults = "Defaults";
 constexpr const char* kGearKeys[6] = {"Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"};
 
-// A refused write ends the close with the message the window shows; a text in memory
-// refuses nothing.
-void Written(const IniFile& ini, const IoResult<>& result) {
-  if (!result) throw UncheckedError("Unable to write to " + ini.FullPath());
-}
-void Written(const IniMemory&, const IoResult<>&) {}
-
-// `Ini` is the file on the disk or a whole text in memory: both take the same steps.
-template <typename Ini>
-void LoadInputs(MainFormLogic& form, const Ini& ini) {
-  form.LoadField(FieldId::FinalEdit, ini.ReadString(kDefaults, "Final"));
-  form.LoadField(FieldId::RevEdit, ini.ReadString(kDefaults, "RevMax"));
-  form.LoadField(FieldId::MaxEdit, ini.ReadString(kDefaults, "MaxPower"));
-  form.LoadField(FieldId::TDiamEdit, ini.ReadString(kDefaults, "TyreDiam"));
-  // A stored diameter wins; the size is read only when the diameter came out empty.
-  if (form.TDiamEdit().Empty()) {
-    const TyreSizeTexts size = SplitTyreSize(ini.ReadString(kDefaults, "TyreSize"));
-    form.LoadField(FieldId::TSWidthEdit, size.width);
-    form.LoadField(FieldId::TSAspectEdit, size.aspect);
-    form.LoadField(FieldId::TSDiamEdit, size.rim);
+// "Unable to load Final from <path>: <fault>", or with more than one value
+// "Unable to load Final (<fault>) and Gear2 (<fault>) from <path>".
+std::string LeftOutMessage(const std::vector<LeftOut>& leftOut, const std::string& path) {
+  if (leftOut.size() == 1)
+    return "Unable to load " + leftOut.front().key + " from " + path + ": " +
+           leftOut.front().reason;
+  std::string keys;
+  for (std::size_t i = 0; i < leftOut.size(); ++i) {
+    if (i > 0) keys += i + 1 == leftOut.size() ? " and " : ", ";
+    keys += leftOut[i].key + " (" + leftOut[i].reason + ")";
   }
-  for (int n = 1; n <= 6; ++n)
-    form.LoadField(GearEditId(n), ini.ReadString(kDefaults, kGearKeys[n - 1]));
-  form.FinishLoading(true);
+  return "Unable to load " + keys + " from " + path;
 }
 
-template <typename Ini>
-void StartUp(MainFormLogic& form, const std::vector<std::string>& args, const Ini& ini) {
+// Start-up from the text of a settings file; returns the values left out.
+std::vector<LeftOut> StartUp(MainFormLogic& form, const std::vector<std::string>& args,
+                             const IniDocument& ini) {
   form.BeginStartUp();
+  // The unit choice comes from the file also with a test switch.
+  const bool metric = ini.ReadBool(kMainSection, "Metric", true);
   const std::string first = args.empty() ? std::string() : args.front();
   if (const TestDataSet* set = FindTestDataSet(first)) {
     for (const TestInput& input : set->inputs) form.LoadField(input.field, input.text);
     form.FinishLoading(false);
-  } else {
-    LoadInputs(form, ini);
+    form.LoadUnitChoice(metric);
+    return {};
   }
-
-  // The unit choice comes from the file also with a test switch.
-  form.LoadUnitChoice(ini.ReadBool(kMain, "Metric", true));
+  return LoadStoredInputs(form, ReadStoredInputs(ini), metric);
 }
 
-template <typename Ini>
-void WriteInputs(const MainFormLogic& form, Ini& ini) {
-  Written(ini, ini.WriteBool(kMain, "Metric", form.MetricUnits()));
-  Written(ini, ini.WriteString(kDefaults, "Final", form.FinalEdit().Text()));
-  Written(ini, ini.WriteString(kDefaults, "RevMax", form.RevEdit().Text()));
-  Written(ini, ini.WriteString(kDefaults, "MaxPower", form.MaxEdit().Text()));
-  // A refused deletion reports nothing.
+void WriteInputs(const MainFormLogic& form, IniDocument& ini) {
+  ini.WriteBool(kMainSection, "Metric", form.MetricUnits());
+  ini.WriteString(kDefaultsSection, "Final", form.FinalEdit().Text());
+  ini.WriteString(kDefaultsSection, "RevMax", form.RevEdit().Text());
+  ini.WriteString(kDefaultsSection, "MaxPower", form.MaxEdit().Text());
   if (!form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty()) {
-    ini.DeleteKey(kDefaults, "TyreDiam").Ignore();
-    Written(ini,
-            ini.WriteString(kDefaults, "TyreSize",
-                            JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
-                                          form.TSDiamEdit().Text()})));
+    ini.DeleteKey(kDefaultsSection, "TyreDiam");
+    ini.WriteString(kDefaultsSection, "TyreSize",
+                    JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
+                                  form.TSDiamEdit().Text()}));
   } else {
-    ini.DeleteKey(kDefaults, "TyreSize").Ignore();
-    Written(ini, ini.WriteString(kDefaults, "TyreDiam", form.TDiamEdit().Text()));
+    ini.DeleteKey(kDefaultsSection, "TyreSize");
+    ini.WriteString(kDefaultsSection, "TyreDiam", form.TDiamEdit().Text());
   }
   for (int n = 1; n <= 6; ++n)
-    Written(ini, ini.WriteString(kDefaults, kGearKeys[n - 1], form.GearEdit(n).Text()));
+    ini.WriteString(kDefaultsSection, kGearKeys[n - 1], form.GearEdit(n).Text());
 }
 
 }  // namespace
 
 void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
-                const std::string& iniPath) {
-  StartUp(form, args, IniFile(iniPath));
+                const std::string& iniPath, FileSystem& files) {
+  const IniDocument ini = iniPath.empty() ? IniDocument() : IniDocument::Load(iniPath, files);
+  const std::vector<LeftOut> leftOut = StartUp(form, args, ini);
+  if (!leftOut.empty()) throw UncheckedError(LeftOutMessage(leftOut, AbsolutePath(iniPath)));
 }
 
 void StartUpFromText(MainFormLogic& form, std::string_view settingsText) {
-  StartUp(form, {}, IniMemory(std::string(settingsText)));
+  const std::vector<LeftOut> leftOut =
+      StartUp(form, {}, IniDocument::FromText(std::string(settingsText)));
+  // A setup is taken whole or not at all: the first fault is its reason.
+  if (!leftOut.empty()) throw UncheckedError(leftOut.front().reason);
 }
 
-void FormClose(const MainFormLogic& form, const std::string& iniPath) {
-  IniFile ini(iniPath);
+void FormClose(const MainFormLogic& form, const std::string& iniPath, FileSystem& files) {
+  if (iniPath.empty()) return;
+  IniDocument ini = IniDocument::Load(iniPath, files);
   WriteInputs(form, ini);
+  if (!ini.Save(iniPath, files))
+    throw UncheckedError("Unable to write to " + AbsolutePath(iniPath));
 }
 
 std::string ClosedSettingsText(const MainFormLogic& form, std::string_view settingsText) {
-  IniMemory ini{std::string(settingsText)};
+  IniDocument ini = IniDocument::FromText(std::string(settingsText));
   WriteInputs(form, ini);
   return ini.Text();
 }

@@ -7,22 +7,29 @@
 #include <vector>
 
 #include "calc/main_form_logic.h"
+#include "files/file_system.h"
 
 namespace ratiokit {
 
 // `args` are the command-line arguments after the program name; only the first is
-// looked at. `iniPath` is the settings file (empty: none). Reading reports no error.
+// looked at. `iniPath` is the settings file (empty: none). The file is read once; a
+// file that cannot be read gives empty fields and metric units. A stored value whose
+// handler faults is left out (its field empty) and the start-up goes on to its end;
+// then one UncheckedError names the file, each value left out and its fault.
 void FormCreate(MainFormLogic& form, const std::vector<std::string>& args,
-                const std::string& iniPath);
+                const std::string& iniPath, FileSystem& files = RealFileSystem());
 
 // Start-up without a test switch from the whole text of a settings file held in memory:
-// the steps FormCreate takes for RatioKit.ini.
+// the steps FormCreate takes for RatioKit.ini. A value whose handler faults throws
+// UncheckedError with that fault, after the others have loaded.
 void StartUpFromText(MainFormLogic& form, std::string_view settingsText);
 
-// Writes the unit choice and the inputs to `iniPath`. A refused write throws
-// UncheckedError("Unable to write to <path>"); the writes before it stay, those
-// after it are not made.
-void FormClose(const MainFormLogic& form, const std::string& iniPath);
+// Writes the unit choice and the inputs to `iniPath` by the same per-key rules and in the
+// same order as five-operation writes would, but as one new text made in memory and put in
+// place by one safe write: the file is the old one or the new one, never a mix. A refused
+// write throws UncheckedError("Unable to write to <path>") and leaves the file as it was.
+void FormClose(const MainFormLogic& form, const std::string& iniPath,
+               FileSystem& files = RealFileSystem());
 
 // `settingsText` after the close's writes, made in memory by the same rules and in the
 // same order; from an empty text, the file a close writes from scratch.

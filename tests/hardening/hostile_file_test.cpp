@@ -110,6 +110,39 @@ TEST(HostileSettingsFile, ValuesTooSmallToShowComeBackEmptyAfterAClose) {
   EXPECT_EQ(again.CRatio(1).Text(), "");
 }
 
+// 400 nines pasted into the final drive fault its exit handler; the close stores them as
+// shown. The next start leaves out that value only, and says so once, naming the file.
+TEST(HostileSettingsFile, PastedOverflowCostsOnlyItsOwnValue) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  NullFormView view;
+  MainFormLogic window(view);
+  FormCreate(window, {"-test2"}, path);
+  window.PickUnitItem(kImperialItem);
+  const std::string nines(400, '9');
+  EXPECT_EQ(ThrownMessage([&] { window.EnterField(FieldId::FinalEdit, nines); }), kOverflow);
+  FormClose(window, path);
+
+  const std::string message = "Unable to load Final from " + path + ": Floating point overflow";
+  MainFormLogic next(view);
+  EXPECT_EQ(ThrownMessage([&] { FormCreate(next, {}, path); }), message);
+  EXPECT_FALSE(next.MetricUnits());
+  EXPECT_EQ(next.FinalEdit().Text(), "");
+  EXPECT_EQ(next.TDiamEdit().Text(), "22.50");
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(next.GearEdit(n).Text(), window.GearEdit(n).Text()) << n;
+
+  std::ostringstream out, err;
+  EXPECT_EQ(RunReportCommand({"--settings", path}, out, err), kExitRefused);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), message + ".\n");
+
+  FormClose(next, path);
+  MainFormLogic after(view);
+  EXPECT_EQ(ThrownMessage([&] { FormCreate(after, {}, path); }), "(nothing thrown)");
+  EXPECT_EQ(after.GearEdit(5).Text(), "0.882");
+  EXPECT_FALSE(after.MetricUnits());
+}
+
 TEST(HostileSaveTarget, DanglingLinkIsFollowedOrRefusedAndStaysALink) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "reports");

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "calc/arithmetic_fault.h"
+#include "files/ini_file.h"
+#include "files/memory_file_system.h"
 #include "ratiokit_version.h"
 #include "settings/test_data.h"
 #include "testsupport/test_files.h"
@@ -56,6 +58,23 @@ std::string ToLf(std::string text) {
   std::string out;
   for (const char c : text)
     if (c != '\r') out += c;
+  return out;
+}
+
+// ASCII text as an editor saves it in UTF-16 with a byte-order mark.
+std::string ToUtf16(const std::string& ascii, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : ascii) {
+    out += bigEndian ? '\0' : c;
+    out += bigEndian ? c : '\0';
+  }
+  return out;
+}
+
+std::string ToCr(std::string text) {
+  std::string out;
+  for (const char c : text)
+    if (c != '\n') out += c;
   return out;
 }
 
@@ -110,6 +129,31 @@ std::vector<StartCase> StartCases() {
        With(kStoredGears, kSizeMetric),
        true,
        true},
+      {"UTF-8 with a byte-order mark",
+       "\xEF\xBB\xBF" + Stored("0", "TyreDiam=22.50\r\n"),
+       {},
+       With(kStoredGears, {{"TDiamEdit", "22.50"}, {"TCircEdit", "70.69"}}),
+       false,
+       true},
+      {"UTF-16 little-endian",
+       ToUtf16(Stored("0", size), false),
+       {},
+       With(kStoredGears, kSizeImperial),
+       false,
+       true},
+      {"UTF-16 big-endian",
+       ToUtf16(Stored("0", size), true),
+       {},
+       With(kStoredGears, kSizeImperial),
+       false,
+       true},
+      {"CR line ends", ToCr(Stored("0", size)), {}, With(kStoredGears, kSizeImperial), false, true},
+      {"UTF-16 that does not decode reads as no file",
+       ToUtf16(Stored("0", size), false) + "\x34\xD8",
+       {},
+       {},
+       true,
+       false},
       {"stored size, imperial",
        Stored("0", size),
        {},
@@ -282,6 +326,95 @@ TEST(FormCreate, FillsTheFieldsFromTheFileOrATestSet) {
   }
 }
 
+// A stored value whose handler faults is left out and the start-up goes on; one message
+// names the file, each value left out and its fault.
+struct BadValueCase {
+  const char* name;
+  std::string file;
+  FieldTexts fields;
+  bool metric;
+  std::string message;  // %s stands for the file's full path
+};
+
+std::string WithPath(const std::string& message, const std::string& path) {
+  const std::size_t at = message.find("%s");
+  return message.substr(0, at) + path + message.substr(at + 2);
+}
+
+std::vector<BadValueCase> BadValueCases() {
+  const std::string nines(400, '9');
+  const std::string size = "TyreSize=175/65x14\r\n";
+  const std::string big = "1" + std::string(300, '0');  // fits an 8-byte real
+  const std::string hugeDiameter = "1" + std::string(307, '0');
+  const auto replaced = [](std::string file, const std::string& line, const std::string& by) {
+    return file.replace(file.find(line), line.size(), by);
+  };
+  const FieldTexts inches = {{"TDiamEdit", "22.50"}, {"TCircEdit", "70.69"}};
+  return {
+      {"final drive too large for any gear",
+       replaced(Stored("0", "TyreDiam=22.50\r\n"), "Final=3.650", "Final=" + nines),
+       With(kStoredGears, inches, {"FinalEdit", "CRatio1"}), false,
+       "Unable to load Final from %s: Floating point overflow"},
+      {"final drive too large, found only at the 2nd gear: the 1st loses its overall ratio",
+       replaced(replaced(Stored("1", size), "Final=3.650", "Final=1" + std::string(309, '0')),
+                "Gear1=3.462", "Gear1=0.001"),
+       With(kStoredGears, With(kSizeMetric, {{"GearEdit1", "0.001"}}), {"FinalEdit", "CRatio1"}),
+       true, "Unable to load Final from %s: Floating point overflow"},
+      {"a gear too large", replaced(Stored("1", size), "Gear3=1.393", "Gear3=" + nines),
+       With(kStoredGears, kSizeMetric, {"GearEdit3"}), true,
+       "Unable to load Gear3 from %s: Floating point overflow"},
+      {"a diameter too large: the size is read instead",
+       Stored("1", "TyreDiam=" + nines + "\r\n" + size), With(kStoredGears, kSizeMetric), true,
+       "Unable to load TyreDiam from %s: Floating point overflow"},
+      {"two values",
+       replaced(Stored("1", "TyreDiam=" + nines + "\r\n"), "Gear2=1.950", "Gear2=" + nines),
+       With(kStoredGears, {}, {"GearEdit2"}), true,
+       "Unable to load TyreDiam (Floating point overflow) and Gear2 (Floating point overflow) "
+       "from %s"},
+      {"two values each sound on its own: the one loaded second is left out",
+       replaced(replaced(Stored("1", size), "Final=3.650", "Final=" + big), "Gear1=3.462",
+                "Gear1=1000000000"),
+       With(kStoredGears, With(kSizeMetric, {{"FinalEdit", big + ".000"}}),
+            {"GearEdit1", "CRatio1"}),
+       true, "Unable to load Gear1 from %s: Floating point overflow"},
+      {"a diameter too large in inches only, imperial",
+       Stored("0", "TyreDiam=" + hugeDiameter + "\r\n"), kStoredGears, false,
+       "Unable to load TyreDiam from %s: Floating point overflow"},
+  };
+}
+
+TEST(FormCreate, LoadsEveryValueItCanAndNamesTheOthers) {
+  for (const BadValueCase& c : BadValueCases()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder / "RatioKit.ini";
+    WriteWholeFile(path, c.file);
+    NullFormView view;
+    MainFormLogic form(view);
+    EXPECT_EQ(ThrownMessage([&] { FormCreate(form, {}, path); }), WithPath(c.message, path));
+    EXPECT_EQ(Shown(form), c.fields);
+    EXPECT_EQ(form.MetricUnits(), c.metric);
+    EXPECT_EQ(ReadWholeFile(path), c.file);
+    // The next close stores what start-up loaded, and the start after it loses nothing more.
+    FormClose(form, path);
+    MainFormLogic again(view);
+    EXPECT_EQ(ThrownMessage([&] { FormCreate(again, {}, path); }), "(nothing thrown)");
+    EXPECT_EQ(Shown(again), c.fields);
+    EXPECT_EQ(again.MetricUnits(), c.metric);
+  }
+}
+
+// The same diameter in millimetres is no fault.
+TEST(FormCreate, ValueThatFaultsInOneUnitSystemOnlyLoadsInTheOther) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  WriteWholeFile(path, Stored("1", "TyreDiam=1" + std::string(307, '0') + "\r\n"));
+  NullFormView view;
+  MainFormLogic form(view);
+  EXPECT_EQ(ThrownMessage([&] { FormCreate(form, {}, path); }), "(nothing thrown)");
+  EXPECT_EQ(form.TDiamEdit().Text(), "1" + std::string(307, '0') + ".00");
+}
+
 TEST(FormCreate, SetsTheStartUpValuesAndTheCaption) {
   NullFormView view;
   MainFormLogic form(view);
@@ -419,6 +552,22 @@ std::vector<CloseCase> CloseCases() {
        none,
        "[Main]\nMetric=1\n\n[Defaults]\nFinal=3.620\nRevMax=8500\nMaxPower=\nTyreDiam=22.50\n"
        "Gear1=2.580\nGear2=1.650\nGear3=1.230\nGear4=1.000\nGear5=0.882\nGear6=\n"},
+      {"a byte-order mark stays, and the section it stood before is found",
+       "\xEF\xBB\xBF[Main]\r\nMetric=1\r\n",
+       {},
+       none,
+       "\xEF\xBB\xBF" + kEmptyClose},
+      {"UTF-16 stays UTF-16",
+       ToUtf16("[Main]\r\nMetric=1\r\n", true),
+       {},
+       none,
+       ToUtf16(kEmptyClose, true)},
+      {"a file of CR line ends gets its keys in the right sections",
+       "[Main]\rMetric=1\r[Defaults]\rFinal=1.000\r",
+       {"-test2"},
+       none,
+       "[Main]\rMetric=1\r[Defaults]\rFinal=3.620\rRevMax=8500\r\nMaxPower=\r\nTyreDiam=22.50\r\n"
+       "Gear1=2.580\r\nGear2=1.650\r\nGear3=1.230\r\nGear4=1.000\r\nGear5=0.882\r\nGear6=\r\n"},
       {"binary junk is kept ahead of the settings",
        "\0\xff\x01junk"s,
        {},
@@ -475,6 +624,20 @@ TEST(FormClose, TestSetRoundTripsThroughTheFile) {
   }
 }
 
+// Bytes marked as UTF-16 that do not decode are no settings file that a close may add to.
+TEST(FormClose, FileThatIsNoTextIsRefusedAndKept) {
+  TempFolder folder;
+  const std::string path = folder / "RatioKit.ini";
+  const std::string broken = ToUtf16("[Main]\r\nMetric=0\r\n", false) + "\x34\xD8";
+  WriteWholeFile(path, broken);
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, path);
+  EXPECT_EQ(ThrownMessage([&] { FormClose(form, path); }), "Unable to write to " + path);
+  EXPECT_EQ(ReadWholeFile(path), broken);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
 TEST(FormClose, RefusedPathThrowsWithTheFullPath) {
   TempFolder folder;
   WriteWholeFile(folder / "plain", "x");
@@ -486,30 +649,126 @@ TEST(FormClose, RefusedPathThrowsWithTheFullPath) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"plain"});
 }
 
-// The file may grow only so far: the writes that fit stay, the first that does not
-// throws and the rest are not made.
-TEST(FormClose, WritesBeforeARefusedOneStayAndNoneFollow) {
-  TempFolder folder;
-  const std::string path = folder / "RatioKit.ini";
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    NullFormView view;
-    MainFormLogic form(view);
-    FormCreate(form, {"-test1"}, path);
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{64, 64};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const bool refused =
-        ThrownMessage([&] { FormClose(form, path); }) == "Unable to write to " + path;
-    _exit(refused ? 0 : 1);
+// The file may grow only so far: the new text does not fit, so nothing of it is written,
+// whether the file was there or not.
+TEST(FormClose, RefusedCloseLeavesTheOldFileWhole) {
+  for (const bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "over a file" : "no file");
+    TempFolder folder;
+    const std::string path = folder / "RatioKit.ini";
+    const std::string old = "[Main]\r\nMetric=0\r\n";
+    if (exists) WriteWholeFile(path, old);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      NullFormView view;
+      MainFormLogic form(view);
+      FormCreate(form, {"-test1"}, path);
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{64, 64};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      const bool refused =
+          ThrownMessage([&] { FormClose(form, path); }) == "Unable to write to " + path;
+      _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (exists) {
+      EXPECT_EQ(ReadWholeFile(path), old);
+      EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+    } else {
+      EXPECT_TRUE(folder.Names().empty());
+    }
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(ReadWholeFile(path),
-            "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=3.650\r\nRevMax=6500\r\n");
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+// The close as it was: five-operation writes one after another, each a read and a safe
+// write of the whole file.
+void CloseKeyByKey(const MainFormLogic& form, IniFile& ini) {
+  ASSERT_TRUE(ini.WriteBool("Main", "Metric", form.MetricUnits()));
+  ASSERT_TRUE(ini.WriteString("Defaults", "Final", form.FinalEdit().Text()));
+  ASSERT_TRUE(ini.WriteString("Defaults", "RevMax", form.RevEdit().Text()));
+  ASSERT_TRUE(ini.WriteString("Defaults", "MaxPower", form.MaxEdit().Text()));
+  if (!form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty()) {
+    ASSERT_TRUE(ini.DeleteKey("Defaults", "TyreDiam"));
+    ASSERT_TRUE(ini.WriteString("Defaults", "TyreSize",
+                                form.TSWidthEdit().Text() + "/" + form.TSAspectEdit().Text() + "x" +
+                                    form.TSDiamEdit().Text()));
+  } else {
+    ASSERT_TRUE(ini.DeleteKey("Defaults", "TyreSize"));
+    ASSERT_TRUE(ini.WriteString("Defaults", "TyreDiam", form.TDiamEdit().Text()));
+  }
+  for (int n = 1; n <= 6; ++n)
+    ASSERT_TRUE(ini.WriteString("Defaults", "Gear" + std::to_string(n), form.GearEdit(n).Text()));
+}
+
+TEST(FormClose, OneWriteGivesTheBytesOfTheWritesKeyByKey) {
+  std::vector<std::optional<std::string>> files = {
+      std::nullopt,
+      "",
+      Stored("1", "TyreSize=175/65x14\r\n"),
+      Stored("0", "TyreDiam=22.50\r\n"),
+      Stored("1", "TyreDiam=583.10\r\nTyreSize=175/65x14\r\n"),
+      ToLf(Stored("0", "TyreSize=175/65x14\r\n")),
+      "[Main]\nMetric=1",
+      "[Defaults]\r\nGear6=1.000\r\n[Defaults]\r\nGear1=2.000\r\n[Main]\r\n",
+      "; comment\r\n\r\n[defaults]\r\n gear1 = 1.000 \r\nFinal=\"2.000\"\r\n\r\n\r\n[Other]\r\nK=v",
+      "[Main]\r\n[Defaults]\r\n",
+      "\0\xff\x01junk"s,
+      "[Main]\rMetric=0\r[Defaults]\rTyreSize=1/2x3\r",
+      "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nTyreDiam=1\r\nTyreDiam=2\r\nTyreSize=a\r\n",
+  };
+  for (const auto& c : CloseCases())
+    if (c.before) files.push_back(c.before);
+  struct Session {
+    std::vector<std::string> args;
+    std::function<void(MainFormLogic&)> edit;
+  };
+  const std::vector<Session> sessions = {
+      {{}, [](MainFormLogic&) {}},
+      {{"-test1"}, [](MainFormLogic&) {}},
+      {{"-test2"}, [](MainFormLogic& form) { form.PickUnitItem(kImperialItem); }},
+      {{"-test1"},
+       [](MainFormLogic& form) {
+         form.EnterField(FieldId::TSDiamEdit, "");
+         form.EnterField(FieldId::GearEdit3, "");
+       }},
+  };
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    for (std::size_t s = 0; s < sessions.size(); ++s) {
+      SCOPED_TRACE("file " + std::to_string(f) + ", session " + std::to_string(s));
+      MemoryFileSystem disk;
+      const std::string oneWrite = "/one/RatioKit.ini";
+      const std::string keyByKey = "/many/RatioKit.ini";
+      if (files[f]) {
+        disk.Put(oneWrite, *files[f]);
+        disk.Put(keyByKey, *files[f]);
+      }
+      NullFormView view;
+      MainFormLogic form(view);
+      FormCreate(form, sessions[s].args, oneWrite, disk);
+      sessions[s].edit(form);
+      FormClose(form, oneWrite, disk);
+      IniFile many(keyByKey, disk);
+      CloseKeyByKey(form, many);
+      EXPECT_EQ(disk.Get(oneWrite), disk.Get(keyByKey));
+    }
+  }
+}
+
+TEST(FormClose, IsOneWriteOfTheWholeFile) {
+  MemoryFileSystem files;
+  files.Put("/x/RatioKit.ini", Stored("0", "TyreDiam=22.50\r\n"));
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, "/x/RatioKit.ini", files);
+  FormClose(form, "/x/RatioKit.ini", files);
+  EXPECT_EQ(files.WriteCount(), 1);
+  const IniFile written("/x/RatioKit.ini", files);
+  EXPECT_EQ(written.ReadString("Defaults", "TyreSize"), "175/65x14");
+  EXPECT_EQ(written.ReadString("Defaults", "TyreDiam"), "");
+  EXPECT_EQ(written.ReadString("Defaults", "Gear5"), "0.878");
 }
 
 TEST(FormClose, RefusedCloseLeavesARootOwnedFileByteForByte) {
