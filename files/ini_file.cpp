@@ -15,13 +15,15 @@ std::string AbsolutePath(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
+// Every operation goes through the full path, so the file read and written is the one the
+// messages name even after the working folder changes.
 IniFile::IniFile(std::string path, FileSystem& files)
     : path_(std::move(path)), fullPath_(AbsolutePath(path_)), files_(&files) {}
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key) const {
   if (path_.empty()) return {};
   // One look-up: a scan of the text costs less than an index of it.
-  return FindIniValue(IniDocument::Load(path_, *files_).Text(), section, key)
+  return FindIniValue(IniDocument::Load(fullPath_, *files_).Text(), section, key)
       .value_or(std::string());
 }
 
@@ -32,9 +34,9 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 IoResult<> IniFile::WriteString(std::string_view section, std::string_view key,
                                 std::string_view value) {
   if (path_.empty()) return {};
-  IniDocument document = IniDocument::Load(path_, *files_);
+  IniDocument document = IniDocument::Load(fullPath_, *files_);
   document.WriteString(section, key, value);
-  return document.Save(path_, *files_);
+  return document.Save(fullPath_, *files_);
 }
 
 IoResult<> IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
@@ -43,10 +45,10 @@ IoResult<> IniFile::WriteBool(std::string_view section, std::string_view key, bo
 
 IoResult<> IniFile::DeleteKey(std::string_view section, std::string_view key) {
   if (path_.empty()) return {};
-  IniDocument document = IniDocument::Load(path_, *files_);
+  IniDocument document = IniDocument::Load(fullPath_, *files_);
   if (const std::optional<IoError> error = document.ReadError()) return *error;
   if (!document.DeleteKey(section, key)) return {};
-  return document.Save(path_, *files_);
+  return document.Save(fullPath_, *files_);
 }
 
 }  // namespace ratiokit
