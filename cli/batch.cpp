@@ -18,7 +18,8 @@ std::string LineLabel(int line) { return "line " + std::to_string(line) + ": "; 
 
 }  // namespace
 
-int RunBatch(const CommandLine& command, std::ostream& out, std::ostream& err, std::istream& in) {
+int RunBatch(const CommandLine& command, std::ostream& out, std::ostream& err, std::istream& in,
+             FileSystem& files) {
   const bool fromStdin = command.batchFile == kStandardStream;
   std::ifstream file;
   if (!fromStdin) {
@@ -46,7 +47,7 @@ int RunBatch(const CommandLine& command, std::ostream& out, std::ostream& err, s
     if (words.error.empty() && words.words.empty()) continue;
     try {
       if (!words.error.empty()) throw UsageError{words.error};
-      const CommandLine line = ParseCommandLine(words.words, true);
+      const CommandLine line = ParseCommandLine(words.words, true, files);
       if (line.session.compare && command.format != OutputFormat::Text)
         throw UsageError{"--compare: the comparison is a text table, so only with --format text"};
       std::string settingsPath = line.session.settingsFile;
@@ -55,7 +56,8 @@ int RunBatch(const CommandLine& command, std::ostream& out, std::ostream& err, s
         settingsPath = stdinCopy.Path();
       }
       // JSON and CSV records show the tables only, unless the line saves the report.
-      Session session(command.format == OutputFormat::Text || !line.session.saveFiles.empty());
+      Session session(command.format == OutputFormat::Text || !line.session.saveFiles.empty(),
+                      files);
       session.Play(line.session, settingsPath);
       bool written = true;
       for (const std::string& path : line.session.saveFiles) {

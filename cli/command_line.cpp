@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <charconv>
-#include <filesystem>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -141,7 +140,7 @@ const GearSet& LookedUp(const std::string& option, const std::string& typed) {
 
 class Parser {
  public:
-  explicit Parser(bool batchLine) : batchLine_(batchLine) {}
+  Parser(bool batchLine, FileSystem& files) : batchLine_(batchLine), files_(files) {}
 
   CommandLine Parse(const std::vector<std::string>& args);
 
@@ -154,6 +153,7 @@ class Parser {
   }
 
   bool batchLine_;
+  FileSystem& files_;
   bool started_ = false;
   bool tableGiven_ = false;
   // The size of the charts that follow.
@@ -258,8 +258,7 @@ void Parser::Apply(const std::string& option, const std::string& value) {
     Start(option, option == "--test1" ? SessionStart::Test1 : SessionStart::Test2);
   } else if (option == "--settings") {
     Start(option, SessionStart::SettingsFile);
-    std::error_code ec;
-    if (value != kStandardStream && !std::filesystem::is_regular_file(value, ec))
+    if (value != kStandardStream && !files_.IsRegularFile(value))
       throw UsageError{option + ": '" + value + "' is not a readable file"};
     session.settingsFile = value;
   } else if (option == "--metric" || option == "--imperial") {
@@ -337,8 +336,9 @@ void Parser::Apply(const std::string& option, const std::string& value) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args, bool batchLine) {
-  return Parser(batchLine).Parse(args);
+CommandLine ParseCommandLine(const std::vector<std::string>& args, bool batchLine,
+                             FileSystem& files) {
+  return Parser(batchLine, files).Parse(args);
 }
 
 }  // namespace ratiokit

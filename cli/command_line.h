@@ -9,6 +9,7 @@
 
 #include "calc/main_form_logic.h"
 #include "cli/messages.h"
+#include "files/file_system.h"
 #include "settings/setup_file.h"
 
 namespace ratiokit {
@@ -58,6 +59,8 @@ struct CommandLine {
 // Throws UsageError. Every check that needs no session is made here, so a usage error
 // calculates nothing. `batchLine`: the words of one batch line, which may hold only a
 // session's options.
-CommandLine ParseCommandLine(const std::vector<std::string>& args, bool batchLine = false);
+// `files` holds the settings file named.
+CommandLine ParseCommandLine(const std::vector<std::string>& args, bool batchLine = false,
+                             FileSystem& files = RealFileSystem());
 
 }  // namespace ratiokit

@@ -108,7 +108,8 @@ int Finish(std::ostream& out, std::ostream& err, int status) {
   return kExitRefused;
 }
 
-int RunSession(const CommandLine& command, std::ostream& out, std::ostream& err, std::istream& in) {
+int RunSession(const CommandLine& command, std::ostream& out, std::ostream& err, std::istream& in,
+               FileSystem& files) {
   StdinCopy stdinCopy(in);
   const SessionPlan& plan = command.session;
   std::string settingsPath = plan.settingsFile;
@@ -118,7 +119,7 @@ int RunSession(const CommandLine& command, std::ostream& out, std::ostream& err,
     err << MessageLine({MessageKind::Usage, e.message}) << '\n';
     return kExitUsage;
   }
-  Session session;
+  Session session(true, files);
   session.Play(plan, settingsPath);
   // Written first, so a JSON record's status tells of a file that could not be written.
   bool written = true;
@@ -158,10 +159,10 @@ int RunSession(const CommandLine& command, std::ostream& out, std::ostream& err,
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     std::istream& in) {
+                     std::istream& in, FileSystem& files) {
   CommandLine command;
   try {
-    command = ParseCommandLine(args);
+    command = ParseCommandLine(args, false, files);
   } catch (const UsageError& e) {
     err << MessageLine({MessageKind::Usage, e.message}) << '\n';
     return kExitUsage;
@@ -177,11 +178,11 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
       out << GearSetList(command.format);
       return Finish(out, err, kExitReport);
     case CommandMode::Batch:
-      return RunBatch(command, out, err, in);
+      return RunBatch(command, out, err, in, files);
     case CommandMode::Report:
       break;
   }
-  return RunSession(command, out, err, in);
+  return RunSession(command, out, err, in, files);
 }
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "files/file_system.h"
+
 namespace ratiokit {
 
 inline constexpr int kExitReport = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
 
-// `args` are the arguments after the program name; `in` is what "-" reads. Returns the
-// exit status.
+// `args` are the arguments after the program name; `in` is what "-" reads; `files` holds
+// the settings file, the saved reports and the charts. Returns the exit status.
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     std::istream& in);
+                     std::istream& in, FileSystem& files = RealFileSystem());
 // The same with nothing on stdin.
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -6,12 +6,12 @@
 #include "cli/compare_option.h"
 #include "compare/comparison.h"
 #include "export/report_writer.h"
-#include "files/safe_write.h"
 #include "settings/start_up.h"
 
 namespace ratiokit {
 
-Session::Session(bool reportLines) : view_(messages_), form_(view_) {
+Session::Session(bool reportLines, FileSystem& files)
+    : files_(files), view_(messages_), form_(view_) {
   form_.KeepReportLines(reportLines);
 }
 
@@ -31,7 +31,7 @@ void Session::Play(const SessionPlan& plan, const std::string& settingsPath) {
     std::vector<std::string> args;
     if (plan.start == SessionStart::Test1) args = {"-test1"};
     if (plan.start == SessionStart::Test2) args = {"-test2"};
-    FormCreate(form_, args, plan.start == SessionStart::SettingsFile ? settingsPath : "");
+    FormCreate(form_, args, plan.start == SessionStart::SettingsFile ? settingsPath : "", files_);
   });
   for (const SessionAction& action : plan.actions) Guarded([&] { action(form_, messages_); });
   calculateFrom_ = messages_.size();
@@ -59,7 +59,7 @@ void Session::CompareWith(const SetupFile& setup) {
 
 bool Session::Save(const std::string& path) {
   if (!complete_) return false;
-  const IoResult<> saved = SaveReport(path, form_);
+  const IoResult<> saved = SaveReport(path, form_, files_);
   if (saved) return true;
   messages_.push_back({MessageKind::Error, "cannot save " + path + ": " + saved.Reason()});
   saveFailed_ = true;
@@ -74,7 +74,7 @@ std::string Session::ChartSvg(const ChartFile& chart) const {
 
 bool Session::WriteChart(const ChartFile& chart) {
   if (!complete_) return false;
-  const IoResult<> written = SafeWriteFile(chart.path, ChartSvg(chart));
+  const IoResult<> written = files_.WriteFile(chart.path, ChartSvg(chart));
   if (written) return true;
   messages_.push_back(
       {MessageKind::Error, "cannot write the chart " + chart.path + ": " + written.Reason()});

@@ -18,7 +18,8 @@ class Session {
  public:
   // `reportLines`: whether Calculate writes the report's lines, which only the text report
   // and the saved file show; the tables are made either way.
-  explicit Session(bool reportLines = true);
+  // `files` holds the settings file, the saved reports and the charts.
+  explicit Session(bool reportLines = true, FileSystem& files = RealFileSystem());
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -69,6 +70,7 @@ class Session {
   // report of A stands as it is.
   void CompareWith(const SetupFile& setup);
 
+  FileSystem& files_;
   Messages messages_;
   View view_;
   MainFormLogic form_;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "export/report_header.h"
-#include "files/safe_write.h"
 
 namespace ratiokit {
 
@@ -28,8 +27,8 @@ std::string ReportText(const MainFormLogic& form) {
   return sink.Bytes();
 }
 
-IoResult<> SaveReport(const std::string& path, const MainFormLogic& form) {
-  return SafeWriteFile(path, ReportFileBytes(form));
+IoResult<> SaveReport(const std::string& path, const MainFormLogic& form, FileSystem& files) {
+  return files.WriteFile(path, ReportFileBytes(form));
 }
 
 }  // namespace ratiokit

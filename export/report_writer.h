@@ -5,6 +5,7 @@
 
 #include "calc/main_form_logic.h"
 #include "export/text_sink.h"
+#include "files/file_system.h"
 #include "files/io_result.h"
 
 namespace ratiokit {
@@ -19,6 +20,7 @@ std::string ReportText(const MainFormLogic& form);
 
 // Writes the report file at `path` through the safe write: on failure any existing file stays
 // as it was.
-IoResult<> SaveReport(const std::string& path, const MainFormLogic& form);
+IoResult<> SaveReport(const std::string& path, const MainFormLogic& form,
+                      FileSystem& files = RealFileSystem());
 
 }  // namespace ratiokit

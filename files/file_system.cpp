@@ -37,6 +37,11 @@ class DiskFileSystem : public FileSystem {
     }
   }
 
+  bool IsRegularFile(const std::string& path) override {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  }
+
   IoResult<> WriteFile(const std::string& path, std::string_view bytes) override {
     return SafeWriteFile(path, bytes);
   }

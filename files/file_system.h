@@ -21,6 +21,8 @@ class FileSystem {
   // folder does not exist before the first close). A folder that cannot be made is left to
   // make the write that follows fail.
   virtual void CreateMissingFolders(const std::string& path) = 0;
+  // True when `path` names a regular file, after symbolic links.
+  virtual bool IsRegularFile(const std::string& path) = 0;
   // Makes `bytes` the whole content of `path`; on failure the file stays as it was.
   virtual IoResult<> WriteFile(const std::string& path, std::string_view bytes) = 0;
 };

@@ -9,6 +9,10 @@ IoResult<std::optional<std::string>> MemoryFileSystem::ReadFile(const std::strin
   return Get(path);
 }
 
+bool MemoryFileSystem::IsRegularFile(const std::string& path) {
+  return files_.find(path) != files_.end();
+}
+
 IoResult<> MemoryFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
   if (path.empty()) return SystemError(ENOENT);
   if (unwritable_.count(path) != 0) return SystemError(EACCES);

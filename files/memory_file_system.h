@@ -17,6 +17,7 @@ class MemoryFileSystem : public FileSystem {
   IoResult<std::optional<std::string>> ReadFile(const std::string& path) override;
   // Folders are implied by the paths.
   void CreateMissingFolders(const std::string&) override {}
+  bool IsRegularFile(const std::string& path) override;
   IoResult<> WriteFile(const std::string& path, std::string_view bytes) override;
 
   void Put(const std::string& path, std::string_view bytes);

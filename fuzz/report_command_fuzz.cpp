@@ -1,11 +1,8 @@
 // ratiokit-report's arguments from any bytes: NUL separates the arguments. The value
-// ratiokit-report's arguments from any bytes: NUL separates the arguments. The value
 // of --settings is taken as the bytes of a settings file and the values of --save and
-// --chart are replaced by files in a scratch folder, so a run touches nothing else on the
-// disk; a batch, whose lines could name any file, is not run. The exit status and the two
-// streams must keep to the command's contract.
-#include <unistd.h>
-
+// --chart are replaced by a report file and a chart file, all in memory, so a run touches
+// nothing on the disk; a batch, whose lines could name any file, is not run. The exit
+// status and the two streams must keep to the command's contract.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +11,7 @@
 #include <vector>
 
 #include "cli/report_command.h"
-#include "fuzz/fuzz_temp_folder.h"
+#include "files/memory_file_system.h"
 
 namespace {
 
@@ -33,12 +30,10 @@ std::size_t CountLines(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string& folder = ratiokit::fuzz::TempFolder();
-  const std::string settings = folder + "/settings.ini";
-  const std::string saved = folder + "/report.txt";
-  const std::string chart = folder + "/chart.svg";
-  unlink(saved.c_str());
-  unlink(chart.c_str());
+  ratiokit::MemoryFileSystem files;
+  const std::string settings = "/fuzz/settings.ini";
+  const std::string saved = "/fuzz/report.txt";
+  const std::string chart = "/fuzz/chart.svg";
 
   std::vector<std::string> args;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -49,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string arg = bytes.substr(from, at - from);
     from = at + 1;
     if (!args.empty() && args.back() == "--settings") {
-      ratiokit::fuzz::PutFile(settings, arg);
+      files.Put(settings, arg);
       arg = settings;
     } else if (arg.rfind("--settings=", 0) == 0) {
-      ratiokit::fuzz::PutFile(settings, arg.substr(11));
+      files.Put(settings, arg.substr(11));
       arg = "--settings=" + settings;
     } else if (!args.empty() && args.back() == "--save") {
       arg = saved;
@@ -77,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::ostringstream outStream, errStream;
-  const int status = ratiokit::RunReportCommand(args, outStream, errStream);
+  std::istringstream nothing;
+  const int status = ratiokit::RunReportCommand(args, outStream, errStream, nothing, files);
   const std::string out = outStream.str(), err = errStream.str();
 
   if (!err.empty() && err.back() != '\n') Fail("stderr does not end a line", out, err);
@@ -90,26 +86,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case ratiokit::kExitReport:
       // Notes and faults in a field's handler may come with a full report.
       if (out.empty()) Fail("a full report with nothing on stdout", out, err);
-      if (saving && printsReport && access(saved.c_str(), F_OK) != 0)
-        Fail("--save wrote no file", out, err);
-      if (charting && printsReport && access(chart.c_str(), F_OK) != 0)
-        Fail("--chart wrote no file", out, err);
+      if (saving && printsReport && !files.Get(saved)) Fail("--save wrote no file", out, err);
+      if (charting && printsReport && !files.Get(chart)) Fail("--chart wrote no file", out, err);
       break;
     case ratiokit::kExitRefused:
       if (err.empty()) Fail("a refusal without a reason", out, err);
       if (err.find("ratiokit-report: cannot save") != std::string::npos)
-        Fail("saving into the scratch folder failed", out, err);
+        Fail("saving in memory failed", out, err);
       if (err.find("ratiokit-report: cannot write the chart") != std::string::npos)
-        Fail("writing the chart into the scratch folder failed", out, err);
-      if (access(saved.c_str(), F_OK) == 0) Fail("a refused Calculate saved a file", out, err);
-      if (access(chart.c_str(), F_OK) == 0) Fail("a refused Calculate wrote a chart", out, err);
+        Fail("writing the chart in memory failed", out, err);
+      if (files.Get(saved)) Fail("a refused Calculate saved a file", out, err);
+      if (files.Get(chart)) Fail("a refused Calculate wrote a chart", out, err);
       break;
     case ratiokit::kExitUsage:
       if (!out.empty()) Fail("a usage error with text on stdout", out, err);
       if (CountLines(err) != 1 || err.rfind("ratiokit-report: ", 0) != 0)
         Fail("a usage error is not one line naming the command", out, err);
-      if (access(saved.c_str(), F_OK) == 0 || access(chart.c_str(), F_OK) == 0)
-        Fail("a usage error wrote a file", out, err);
+      if (files.Get(saved) || files.Get(chart)) Fail("a usage error wrote a file", out, err);
       break;
     default:
       Fail("exit status " + std::to_string(status), out, err);

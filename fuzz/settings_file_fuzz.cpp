@@ -1,7 +1,7 @@
-// Any bytes as RatioKit.ini: start-up over them, then close into a second file.
-// What close wrote must read back as written, and a second start from it must give
-// the same inputs.
-#include <unistd.h>
+// Any bytes as RatioKit.ini, in memory: start-up over them, then close into a second file.
+// Start-up may leave values out and say so, but always finishes; what close wrote must be
+// what the key-by-key writes give, read back as written, and a second start from it must
+// give the same inputs.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +11,11 @@
 #include "calc/arithmetic_fault.h"
 #include "calc/main_form_logic.h"
 #include "calc/number_text.h"
-#include "fuzz/fuzz_input.h"
-#include "fuzz/fuzz_temp_folder.h"
+#include "files/ini_document.h"
 #include "files/ini_file.h"
+#include "files/memory_file_system.h"
+#include "files/text_encoding.h"
+#include "fuzz/fuzz_input.h"
 #include "settings/start_up.h"
 #include "settings/tyre_size_text.h"
 
@@ -25,23 +27,43 @@ namespace {
   std::abort();
 }
 
-bool IsFault(const UncheckedError& e) {
-  const std::string m = e.what();
-  return m == kDivisionByZero || m == kInvalidOperation || m == kOverflow;
-}
-
-// Runs start-up; false when it ended in one of the arithmetic faults the window shows.
-bool Start(MainFormLogic& form, const std::vector<std::string>& args, const std::string& path) {
+// Runs start-up; false when it reported values left out of `path`, the only thing it may
+// report.
+bool Start(MainFormLogic& form, const std::vector<std::string>& args, const std::string& path,
+           FileSystem& files) {
   try {
-    FormCreate(form, args, path);
+    FormCreate(form, args, path, files);
     return true;
   } catch (const UncheckedError& e) {
-    if (!IsFault(e)) Fail(std::string("start-up raised '") + e.what() + "'");
+    const std::string m = e.what();
+    if (m.rfind("Unable to load ", 0) != 0 || m.find(" from " + path) == std::string::npos)
+      Fail("start-up raised '" + m + "'");
     return false;
   }
 }
 
-void ExpectStored(const IniFile& ini, const char* section, const char* key,
+// The close as five-operation writes, one after another.
+void CloseKeyByKey(const MainFormLogic& form, IniFile& ini) {
+  bool ok = ini.WriteBool("Main", "Metric", form.MetricUnits()) &&
+            ini.WriteString("Defaults", "Final", form.FinalEdit().Text()) &&
+            ini.WriteString("Defaults", "RevMax", form.RevEdit().Text()) &&
+            ini.WriteString("Defaults", "MaxPower", form.MaxEdit().Text());
+  if (!form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty()) {
+    ini.DeleteKey("Defaults", "TyreDiam").Ignore();
+    ok = ok && ini.WriteString("Defaults", "TyreSize",
+                               JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
+                                             form.TSDiamEdit().Text()}));
+  } else {
+    ini.DeleteKey("Defaults", "TyreSize").Ignore();
+    ok = ok && ini.WriteString("Defaults", "TyreDiam", form.TDiamEdit().Text());
+  }
+  const char* gears[] = {"Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"};
+  for (int n = 1; n <= 6; ++n)
+    ok = ok && ini.WriteString("Defaults", gears[n - 1], form.GearEdit(n).Text());
+  if (!ok) Fail("a key-by-key write was refused");
+}
+
+void ExpectStored(const IniDocument& ini, const char* section, const char* key,
                   const std::string& text) {
   const std::string stored = ini.ReadString(section, key);
   if (stored != text)
@@ -52,8 +74,8 @@ bool SizeGiven(const MainFormLogic& form) {
   return !form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty();
 }
 
-void CheckWritten(const MainFormLogic& form, const std::string& path) {
-  const IniFile ini(path);
+void CheckWritten(const MainFormLogic& form, const std::string& path, FileSystem& files) {
+  const IniDocument ini = IniDocument::Load(path, files);
   if (ini.ReadBool("Main", "Metric", !form.MetricUnits()) != form.MetricUnits())
     Fail("Metric does not read back");
   ExpectStored(ini, "Defaults", "Final", form.FinalEdit().Text());
@@ -113,35 +135,56 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool overCopy = (mode & 4) != 0;
   const std::string bytes = in.Rest();
 
-  const std::string& folder = fuzz::TempFolder();
-  const std::string first = folder + "/RatioKit.ini";
-  const std::string second = folder + "/closed.ini";
-  const std::string third = folder + "/again.ini";
-  fuzz::PutFile(first, bytes);
-  unlink(third.c_str());
-  if (overCopy)
-    fuzz::PutFile(second, bytes);
-  else
-    unlink(second.c_str());
+  MemoryFileSystem files;
+  const std::string first = "/fuzz/RatioKit.ini";
+  const std::string second = "/fuzz/closed.ini";
+  const std::string third = "/fuzz/again.ini";
+  const std::string keyByKey = "/fuzz/key-by-key.ini";
+  files.Put(first, bytes);
+  if (overCopy) {
+    files.Put(second, bytes);
+    files.Put(keyByKey, bytes);
+  }
 
   NullFormView view;
   MainFormLogic form(view);
-  const bool started = Start(form, args, first);
-  if (fuzz::GetFile(first) != bytes) Fail("start-up changed the settings file");
-  FormClose(form, second);
-  CheckWritten(form, second);
-  if (!started) return 0;
+  // Whatever start-up reported, it finished: the checks go on from what it loaded.
+  Start(form, args, first, files);
+  if (files.WriteCount() != 0 || files.Get(first) != bytes) Fail("start-up wrote a file");
 
+  // Bytes marked as UTF-16 that do not decode are no text: a close over them is refused.
+  const bool text = !overCopy || DecodeText(bytes).has_value();
+  try {
+    FormClose(form, second, files);
+    if (!text) Fail("a close wrote over a file that is no text");
+  } catch (const UncheckedError& e) {
+    if (text || e.what() != "Unable to write to " + second)
+      Fail(std::string("close raised '") + e.what() + "'");
+    if (files.Get(second) != bytes) Fail("a refused close changed the file");
+    return 0;
+  }
+  CheckWritten(form, second, files);
+  // The close as twelve writes costs twelve rewrites: one input in two compares it.
+  if ((mode & 8) != 0) {
+    IniFile many(keyByKey, files);
+    CloseKeyByKey(form, many);
+    if (files.Get(keyByKey) != files.Get(second))
+      Fail("one write differs from the writes key by key");
+  }
+
+  // Over a copy, a stale duplicate key may be found again and may fault: only a file made
+  // by close alone must start without a word.
   MainFormLogic again(view);
-  if (!Start(again, {}, second)) Fail("a file written at close does not start again");
+  if (!Start(again, {}, second, files) && !overCopy)
+    Fail("a file written at close reports values left out");
   // A size with a part missing is not stored (the diameter is), and over a copy a stale
   // duplicate key may be found again: then the tyre need not come back.
   const bool sizeBlank =
       form.TSWidthEdit().Empty() && form.TSAspectEdit().Empty() && form.TSDiamEdit().Empty();
   const bool allKept = ExpectSameInputs(form, again, !overCopy && (SizeGiven(form) || sizeBlank));
   if (!overCopy && allKept) {
-    FormClose(again, third);
-    if (fuzz::GetFile(third) != fuzz::GetFile(second)) Fail("a second close writes other bytes");
+    FormClose(again, third, files);
+    if (files.Get(third) != files.Get(second)) Fail("a second close writes other bytes");
   }
   return 0;
 }

@@ -64,7 +64,9 @@ TEST(CommandFaults, AFaultAtStartUpIsReportedAndTheSessionGoesOn) {
                               kHuge + "\r\nGear1=3.462\r\nGear2=1.950\r\n");
   const Outcome run = Command({"--settings", ini, "--diameter", "583.10"});
   EXPECT_EQ(run.status, kExitReport) << run.err;
-  EXPECT_EQ(run.err, "ratiokit-report: Floating point overflow.\n");
+  // Start-up leaves the value out and names the file, the key and the fault.
+  EXPECT_EQ(run.err, "ratiokit-report: Unable to load TyreDiam from " + ini +
+                         ": Floating point overflow.\n");
   EXPECT_EQ(run.out, Command({"--final", "3.650", "--rev-limit", "6500", "--diameter", "583.10",
                               "--gears", "3.462,1.950"})
                          .out);

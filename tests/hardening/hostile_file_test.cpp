@@ -134,7 +134,9 @@ TEST(HostileSettingsFile, PastedOverflowCostsOnlyItsOwnValue) {
   std::ostringstream out, err;
   EXPECT_EQ(RunReportCommand({"--settings", path}, out, err), kExitRefused);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), message + ".\n");
+  // The session goes on without the final drive, so Calculate refuses.
+  EXPECT_EQ(err.str(), "ratiokit-report: " + message +
+                           ".\nratiokit-report: Please enter all data before pressing Calculate\n");
 
   FormClose(next, path);
   MainFormLogic after(view);
