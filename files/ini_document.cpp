@@ -60,6 +60,8 @@ bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
 IoResult<> IniDocument::Save(const std::string& path, FileSystem& files) const {
   if (readError_) return *readError_;
   files.CreateMissingFolders(path);
+  // 8-bit text is its own bytes: no copy of a large file.
+  if (encoding_ == TextEncoding::EightBit) return files.WriteFile(path, text_);
   return files.WriteFile(path, EncodeText(text_, encoding_));
 }
 
