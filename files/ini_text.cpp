@@ -99,6 +99,13 @@ ParsedLine Classify(std::string_view content) {
   return parsed;
 }
 
+// As Classify finds a section line, without the rest of its work.
+bool StartsSection(std::string_view content) {
+  for (const char c : content)
+    if (!IsBlank(c)) return c == '[';
+  return false;
+}
+
 struct KeyPlace {
   bool sectionFound = false;
   bool keyFound = false;
@@ -116,7 +123,10 @@ KeyPlace Locate(std::string_view text, std::string_view section, std::string_vie
   Line line;
   bool inSection = false;
   while (scanner.Next(line)) {
-    const ParsedLine parsed = Classify(text.substr(line.begin, line.end - line.begin));
+    const std::string_view content = text.substr(line.begin, line.end - line.begin);
+    // Before the section only a section line matters: most lines need no closer look.
+    if (!inSection && !StartsSection(content)) continue;
+    const ParsedLine parsed = Classify(content);
     if (parsed.kind == LineKind::Section) {
       if (inSection) break;
       if (SameName(parsed.name, section)) {
