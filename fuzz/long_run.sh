@@ -1,5 +1,5 @@
 #!/bin/sh
-# A long fuzzing session: builds the targets and runs all three side by side, each with its
+# A long fuzzing session: builds the targets and runs all four side by side, each with its
 # own libFuzzer jobs (-jobs/-workers), until each has run SECONDS or made RUNS executions in
 # all; then prints every target's total executions.
 # New inputs collect in fuzz/out/TARGET/new, a failing input is kept as
@@ -9,12 +9,13 @@
 # Usage: fuzz/long_run.sh [-t SECONDS] [-n RUNS] [-w WORKERS] [libFuzzer options...]
 #   -t SECONDS  stop each job after this long (default: an hour, unless -n is given)
 #   -n RUNS     stop each target after about this many executions, shared by its jobs
-#   -w WORKERS  jobs per target as numeric_field,settings_file,report_command (default 1,1,1);
-#               the slower settings target gets the most, e.g. -w 1,4,1 for six cores
+#   -w WORKERS  jobs per target as numeric_field,settings_file,report_command,safe_write
+#               (default 1,1,1,1);
+#               the slower targets get the most, e.g. -w 1,3,2,2 for eight cores
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-seconds= runs= workers=1,1,1
+seconds= runs= workers=1,1,1,1
 while [ $# -gt 0 ]; do
   case $1 in
     -t) seconds=$2; shift 2 ;;
@@ -24,7 +25,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -z "$seconds" ] && [ -z "$runs" ] && seconds=3600
-targets="numeric_field settings_file report_command"
+targets="numeric_field settings_file report_command safe_write"
 
 build=build-fuzz
 cmake --preset fuzz >/dev/null

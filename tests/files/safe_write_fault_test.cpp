@@ -20,116 +20,18 @@
 
 #include "files/safe_write.h"
 #include "files/system_calls.h"
+#include "testsupport/failing_system_calls.h"
 #include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {
 
+using testing::FailingCalls;
 using testing::ReadWholeFile;
+using testing::Step;
+using testing::StepName;
 using testing::TempFolder;
 using testing::WriteWholeFile;
-
-enum class Step {
-  CreateUnnamed,
-  CreateNamed,
-  OpenTarget,
-  Write,
-  Sync,
-  Permissions,
-  Link,
-  Rename,
-  InPlaceRead,
-  InPlaceWrite,
-  InPlaceTruncate,
-};
-
-const char* StepName(Step step) {
-  switch (step) {
-    case Step::CreateUnnamed:
-      return "create unnamed";
-    case Step::CreateNamed:
-      return "create named";
-    case Step::OpenTarget:
-      return "open target";
-    case Step::Write:
-      return "write";
-    case Step::Sync:
-      return "fsync";
-    case Step::Permissions:
-      return "permission copy";
-    case Step::Link:
-      return "link";
-    case Step::Rename:
-      return "rename";
-    case Step::InPlaceRead:
-      return "in-place read";
-    case Step::InPlaceWrite:
-      return "in-place write";
-    case Step::InPlaceTruncate:
-      return "in-place truncate";
-  }
-  return "?";
-}
-
-// Counts the calls of each step, fails some steps always (a file system without O_TMPFILE,
-// a folder that refuses new files) and the chosen call of one step once. Writes go in
-// pieces of at most 1000 bytes, so that a write can fail part way.
-class FailingCalls : public SystemCalls {
- public:
-  std::map<Step, int> always;  // step -> errno
-  std::optional<Step> failStep;
-  int failAt = 0;  // 1 for the first call of failStep
-  int failError = EIO;
-  std::map<Step, int> counts;
-
-  int Open(const char* path, int flags, mode_t mode) override {
-    const Step step = (flags & O_TMPFILE) == O_TMPFILE ? Step::CreateUnnamed
-                      : (flags & O_CREAT) != 0         ? Step::CreateNamed
-                                                       : Step::OpenTarget;
-    if (Fails(step)) return -1;
-    return SystemCalls::Open(path, flags, mode);
-  }
-  ssize_t Write(int fd, const void* data, std::size_t size) override {
-    if (Fails(Step::Write)) return -1;
-    return SystemCalls::Write(fd, data, std::min<std::size_t>(size, 1000));
-  }
-  ssize_t PWrite(int fd, const void* data, std::size_t size, off_t offset) override {
-    if (Fails(Step::InPlaceWrite)) return -1;
-    return SystemCalls::PWrite(fd, data, std::min<std::size_t>(size, 1000), offset);
-  }
-  ssize_t PRead(int fd, void* data, std::size_t size, off_t offset) override {
-    if (Fails(Step::InPlaceRead)) return -1;
-    return SystemCalls::PRead(fd, data, size, offset);
-  }
-  int FSync(int fd) override { return Fails(Step::Sync) ? -1 : SystemCalls::FSync(fd); }
-  int FChmod(int fd, mode_t mode) override {
-    return Fails(Step::Permissions) ? -1 : SystemCalls::FChmod(fd, mode);
-  }
-  int FTruncate(int fd, off_t size) override {
-    return Fails(Step::InPlaceTruncate) ? -1 : SystemCalls::FTruncate(fd, size);
-  }
-  int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags) override {
-    if (Fails(Step::Link)) return -1;
-    return SystemCalls::LinkAt(fromFolder, from, toFolder, to, flags);
-  }
-  int Rename(const char* from, const char* to) override {
-    return Fails(Step::Rename) ? -1 : SystemCalls::Rename(from, to);
-  }
-
- private:
-  bool Fails(Step step) {
-    const int n = ++counts[step];
-    if (const auto found = always.find(step); found != always.end()) {
-      errno = found->second;
-      return true;
-    }
-    if (failStep == step && n == failAt) {
-      errno = failError;
-      return true;
-    }
-    return false;
-  }
-};
 
 struct Scenario {
   const char* name;
