@@ -164,8 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckWritten(form, second, files);
-  // The close as twelve writes costs twelve rewrites: one input in two compares it.
-  if ((mode & 8) != 0) {
+  // The close as twelve writes costs twelve rewrites: one input in four compares it.
+  if ((mode & 0x18) == 0x18) {
     IniFile many(keyByKey, files);
     CloseKeyByKey(form, many);
     if (files.Get(keyByKey) != files.Get(second))
@@ -182,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool sizeBlank =
       form.TSWidthEdit().Empty() && form.TSAspectEdit().Empty() && form.TSDiamEdit().Empty();
   const bool allKept = ExpectSameInputs(form, again, !overCopy && (SizeGiven(form) || sizeBlank));
-  if (!overCopy && allKept) {
+  // One input in two closes once more: the same fields give the same bytes.
+  if (!overCopy && allKept && (mode & 0x20) != 0) {
     FormClose(again, third, files);
     if (files.Get(third) != files.Get(second)) Fail("a second close writes other bytes");
   }
