@@ -145,15 +145,16 @@ void SetupCommands::CompareWithSetupClick() {
 }
 
 bool SetupCommands::CompareWithSetupFile(const QString& path) {
-  std::string reason;
-  const std::optional<SetupFile> setup = ReadSetupFile(Local(path), reason);
+  const IoResult<SetupFile> setup = ReadSetupFile(Local(path));
   if (!setup) {
-    seams_.boxes.ShowError(&window_, QStringLiteral("Unable to open %1: %2")
-                                         .arg(QFileInfo(path).absoluteFilePath(), Shown(reason)));
+    seams_.boxes.ShowError(&window_,
+                           QStringLiteral("Unable to open %1: %2")
+                               .arg(QFileInfo(path).absoluteFilePath(), Shown(setup.Reason())));
     return false;
   }
   std::string message;
-  std::unique_ptr<SecondSetup> b = SecondSetup::Load(*setup, SetupName(*setup), message);
+  std::unique_ptr<SecondSetup> b =
+      SecondSetup::Load(setup.Value(), SetupName(setup.Value()), message);
   if (b) message = b->CalculateIn(logic_.MetricUnits());
   if (!message.empty()) {
     seams_.boxes.ShowError(

@@ -293,9 +293,9 @@ void Parser::Apply(const std::string& option, const std::string& value) {
     }
   } else if (option == "--compare") {
     if (session.compare) throw UsageError{option + ": only one setup can be compared"};
-    std::string reason;
-    session.compare = ReadSetupFile(value, reason);
-    if (!session.compare) throw UsageError{option + ": '" + value + "' is no setup: " + reason};
+    IoResult<SetupFile> setup = ReadSetupFile(value);
+    if (!setup) throw UsageError{option + ": '" + value + "' is no setup: " + setup.Reason()};
+    session.compare = std::move(setup).Value();
   } else if (option == "--chart-size") {
     const auto size = ParseChartSize(value);
     if (!size)

@@ -6,10 +6,11 @@ namespace ratiokit {
 
 ChartComparison ChartWith(const SecondSetup* b, const std::string& settingsFile) {
   if (!b) return {};
-  std::string reason;
-  const std::optional<SetupFile> a =
-      settingsFile.empty() ? std::nullopt : ReadSetupFile(settingsFile, reason);
-  return {&b->Form().Tables(), a ? SetupName(*a) : "Current setup", b->Name()};
+  std::string name = "Current setup";
+  if (!settingsFile.empty()) {
+    if (const IoResult<SetupFile> a = ReadSetupFile(settingsFile)) name = SetupName(a.Value());
+  }
+  return {&b->Form().Tables(), name, b->Name()};
 }
 
 }  // namespace ratiokit

@@ -40,19 +40,18 @@ bool LooksBinary(std::string_view text) {
 }
 
 // At most kMaxSetupBytes + 1 bytes: enough to tell a file that is too large.
-bool ReadAtMost(int fd, std::string& text, std::string& reason) {
+void ReadAtMost(int fd, std::string& text, std::string& reason) {
   char buffer[65536];
   while (text.size() <= kMaxSetupBytes) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       reason = SystemReason(errno);
-      return false;
+      return;
     }
-    if (n == 0) break;
+    if (n == 0) return;
     text.append(buffer, static_cast<std::size_t>(n));
   }
-  return true;
 }
 
 // One line, as a key's value can hold it.
@@ -65,16 +64,13 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
-std::optional<SetupFile> ReadSetupFile(const std::string& path, std::string& reason) {
+IoResult<SetupFile> ReadSetupFile(const std::string& path) {
   // Non-blocking, so a pipe or a device in the file's place is refused, never waited on.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    reason = SystemReason(errno);
-    return std::nullopt;
-  }
+  if (fd < 0) return SystemError(errno);
   SetupFile setup{path, {}};
+  std::string reason;
   struct stat st {};
-  bool read = false;
   if (fstat(fd, &st) != 0)
     reason = SystemReason(errno);
   else if (S_ISDIR(st.st_mode))
@@ -84,22 +80,14 @@ std::optional<SetupFile> ReadSetupFile(const std::string& path, std::string& rea
   else if (static_cast<std::size_t>(st.st_size) > kMaxSetupBytes)
     reason = "it is larger than 1 MB";
   else
-    read = ReadAtMost(fd, setup.text, reason);
+    ReadAtMost(fd, setup.text, reason);
   close(fd);
-  if (!read) return std::nullopt;
+  if (!reason.empty()) return IoError{reason};
   // The file may have grown since it was measured.
-  if (setup.text.size() > kMaxSetupBytes) {
-    reason = "it is larger than 1 MB";
-    return std::nullopt;
-  }
-  if (LooksBinary(setup.text)) {
-    reason = "it is not a text file";
-    return std::nullopt;
-  }
-  if (!HasIniSection(setup.text, "Defaults")) {
-    reason = "it has no [Defaults] section, so it is no RatioKit setup";
-    return std::nullopt;
-  }
+  if (setup.text.size() > kMaxSetupBytes) return IoError{"it is larger than 1 MB"};
+  if (LooksBinary(setup.text)) return IoError{"it is not a text file"};
+  if (!HasIniSection(setup.text, "Defaults"))
+    return IoError{"it has no [Defaults] section, so it is no RatioKit setup"};
   return setup;
 }
 
@@ -126,22 +114,22 @@ void LoadSetup(MainFormLogic& form, const SetupFile& setup) {
 }
 
 SetupResult OpenSetup(MainFormLogic& form, const std::string& path) {
-  std::string reason;
-  const std::optional<SetupFile> setup = ReadSetupFile(path, reason);
+  const IoResult<SetupFile> setup = ReadSetupFile(path);
+  std::string reason = setup.Reason();
   if (setup) {
     // A fault part-way would leave the form half loaded: try it on a scratch form first.
     NullFormView scratchView;
     MainFormLogic scratch(scratchView);
     try {
-      LoadSetup(scratch, *setup);
+      LoadSetup(scratch, setup.Value());
     } catch (const UncheckedError& fault) {
       reason = fault.what();
     }
   }
   if (!reason.empty()) return {"Unable to open " + FullPathOf(path) + ": " + reason, {}};
   // The same steps on the same text cannot fault where the scratch form did not.
-  LoadSetup(form, *setup);
-  return {{}, SetupName(*setup)};
+  LoadSetup(form, setup.Value());
+  return {{}, SetupName(setup.Value())};
 }
 
 std::string SetupFileText(const MainFormLogic& form, std::string_view name) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/main_form_logic.h"
+#include "files/io_result.h"
 
 namespace ratiokit {
 
@@ -30,8 +31,8 @@ struct [[nodiscard]] SetupResult {
 };
 
 // The file at `path` when it is a setup: a regular text file of at most kMaxSetupBytes
-// with a Defaults section. Otherwise nothing, and `reason` says why ("it is a folder").
-std::optional<SetupFile> ReadSetupFile(const std::string& path, std::string& reason);
+// with a Defaults section. Otherwise the reason why ("it is a folder, not a file").
+IoResult<SetupFile> ReadSetupFile(const std::string& path);
 
 // The name shown for a setup: its Setup/Name, or the file's base name when that is empty.
 std::string SetupName(const SetupFile& setup);

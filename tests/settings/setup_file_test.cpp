@@ -135,8 +135,7 @@ TEST(SetupFile, ARatioKitIniWrittenByACloseOpensAsASetup) {
   // No Setup section: the set was entered by hand, and the file's name names it.
   EXPECT_EQ(opened.GearSetName(), "Manually entered values");
   EXPECT_EQ(opened.Caption(), "RatioKit  v2.0.0.1 - RatioKit.ini");
-  std::string reason;
-  EXPECT_EQ(SetupName(*ReadSetupFile(ini, reason)), "RatioKit");
+  EXPECT_EQ(SetupName(ReadSetupFile(ini).Value()), "RatioKit");
 
   closed.NameCaption("RatioKit.ini");
   closed.CalcBtnClick();
