@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "calc/main_form_logic.h"
+#include "files/ini_file.h"
 #include "settings/settings_path.h"
 #include "settings/start_up.h"
 #include "testsupport/test_files.h"
@@ -50,6 +52,52 @@ void BM_FormCreateFromSettingsFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormCreateFromSettingsFile);
+
+// The close over a RatioKit.ini of 100 MB (the inputs, then lines of other programs' keys):
+// the whole new text is made in memory and written once, so a close costs one rewrite of
+// the file. Bytes processed are the bytes written.
+const std::string kOtherLine = "Key=" + std::string(90, 'v') + "\r\n";
+
+void MakeHundredMegabytes(const std::string& path) {
+  std::string text = testing::ReadWholeFile(path);
+  text.reserve(100u << 20);
+  text += "\r\n[Other]\r\n";
+  while (text.size() + kOtherLine.size() <= (100u << 20)) text += kOtherLine;
+  testing::WriteWholeFile(path, text);
+}
+
+void BM_FormCloseOverAHundredMegabytes(benchmark::State& state) {
+  const TypicalSettingsFile file;
+  MakeHundredMegabytes(file.Path());
+  const std::string& line = kOtherLine;
+  NullFormView view;
+  MainFormLogic form(view);
+  FormCreate(form, {"-test1"}, "");
+  for (auto _ : state) FormClose(form, file.Path());
+  const auto written = static_cast<std::int64_t>(std::filesystem::file_size(file.Path()));
+  if (testing::ReadWholeFile(file.Path()).compare(written - line.size(), line.size(), line) != 0)
+    state.SkipWithError("the other keys did not survive the close");
+  state.SetBytesProcessed(written * static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_FormCloseOverAHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The yardstick: the twelve keys a close writes, each by its own five-operation write, as a
+// close once did; each write reads and rewrites the whole file.
+void BM_TwelveKeyWritesOverAHundredMegabytes(benchmark::State& state) {
+  const TypicalSettingsFile file;
+  MakeHundredMegabytes(file.Path());
+  IniFile ini(file.Path());
+  const char* keys[] = {"Final", "RevMax", "MaxPower", "TyreDiam", "TyreSize", "Gear1",
+                        "Gear2", "Gear3",  "Gear4",    "Gear5",    "Gear6"};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ini.WriteBool("Main", "Metric", true).Ok());
+    for (const char* key : keys)
+      benchmark::DoNotOptimize(ini.WriteString("Defaults", key, "1").Ok());
+  }
+  const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file.Path()));
+  state.SetBytesProcessed(12 * size * static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_TwelveKeyWritesOverAHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace ratiokit
