@@ -6,26 +6,30 @@
 # fuzz/out/TARGET/crash-* (or timeout-*, leak-*, oom-*), and each job's log is
 # fuzz/out/TARGET/logs/fuzz-N.log.
 #
-# Usage: fuzz/long_run.sh [-t SECONDS] [-n RUNS] [-w WORKERS] [libFuzzer options...]
+# Usage: fuzz/long_run.sh [-t SECONDS] [-n RUNS] [-w WORKERS] [-T TARGETS] [libFuzzer options...]
 #   -t SECONDS  stop each job after this long (default: an hour, unless -n is given)
 #   -n RUNS     stop each target after about this many executions, shared by its jobs
 #   -w WORKERS  jobs per target as numeric_field,settings_file,report_command,safe_write
 #               (default 1,1,1,1);
 #               the slower targets get the most, e.g. -w 1,3,2,2 for eight cores
+#   -T TARGETS  only these targets, e.g. -T settings_file,report_command (-w then counts
+#               in that order)
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-seconds= runs= workers=1,1,1,1
+seconds= runs= workers=1,1,1,1 only=
 while [ $# -gt 0 ]; do
   case $1 in
     -t) seconds=$2; shift 2 ;;
     -n) runs=$2; shift 2 ;;
     -w) workers=$2; shift 2 ;;
+    -T) only=$(echo "$2" | tr , ' '); shift 2 ;;
     *) break ;;
   esac
 done
 [ -z "$seconds" ] && [ -z "$runs" ] && seconds=3600
 targets="numeric_field settings_file report_command safe_write"
+[ -n "$only" ] && targets=$only
 
 build=build-fuzz
 cmake --preset fuzz >/dev/null

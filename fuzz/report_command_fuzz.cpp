@@ -35,14 +35,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string saved = "/fuzz/report.txt";
   const std::string chart = "/fuzz/chart.svg";
 
-  std::vector<std::string> args;
+  std::vector<std::string> given;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  bool saving = false, charting = false, printsReport = true;
   for (std::size_t from = 0; from <= bytes.size();) {
     std::size_t at = bytes.find('\0', from);
     if (at == std::string::npos) at = bytes.size();
-    std::string arg = bytes.substr(from, at - from);
+    given.push_back(bytes.substr(from, at - from));
     from = at + 1;
+  }
+  // Each chart and save costs a whole file: past the second of each, an input only grows
+  // slower, so the others are dropped with their values.
+  std::vector<std::string> args;
+  bool saving = false, charting = false, printsReport = true;
+  int charts = 0, saves = 0;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    std::string arg = std::move(given[i]);
+    if ((arg == "--chart" && ++charts > 2) || (arg == "--save" && ++saves > 2)) {
+      ++i;
+      continue;
+    }
     if (!args.empty() && args.back() == "--settings") {
       files.Put(settings, arg);
       arg = settings;
