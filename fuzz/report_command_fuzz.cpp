@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int charts = 0, saves = 0;
   for (std::size_t i = 0; i < given.size(); ++i) {
     std::string arg = std::move(given[i]);
-    if ((arg == "--chart" && ++charts > 2) || (arg == "--save" && ++saves > 2)) {
-      ++i;
+    const bool chartOption = arg == "--chart" || arg.rfind("--chart=", 0) == 0;
+    const bool saveOption = arg == "--save" || arg.rfind("--save=", 0) == 0;
+    if ((chartOption && ++charts > 2) || (saveOption && ++saves > 2)) {
+      if (arg == "--chart" || arg == "--save") ++i;
       continue;
     }
     if (!args.empty() && args.back() == "--settings") {
