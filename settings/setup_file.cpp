@@ -11,6 +11,7 @@
 #include "calc/arithmetic_fault.h"
 #include "files/ini_text.h"
 #include "files/safe_write.h"
+#include "files/text_encoding.h"
 #include "settings/start_up.h"
 
 namespace ratiokit {
@@ -85,7 +86,10 @@ IoResult<SetupFile> ReadSetupFile(const std::string& path) {
   if (!reason.empty()) return IoError{reason};
   // The file may have grown since it was measured.
   if (setup.text.size() > kMaxSetupBytes) return IoError{"it is larger than 1 MB"};
-  if (LooksBinary(setup.text)) return IoError{"it is not a text file"};
+  // In any encoding a settings file may have, as start-up reads RatioKit.ini.
+  std::optional<DecodedText> decoded = DecodeText(std::move(setup.text));
+  if (!decoded || LooksBinary(decoded->text)) return IoError{"it is not a text file"};
+  setup.text = std::move(decoded->text);
   if (!HasIniSection(setup.text, "Defaults"))
     return IoError{"it has no [Defaults] section, so it is no RatioKit setup"};
   return setup;

@@ -20,7 +20,7 @@ inline constexpr const char* kSetupFilter = "RatioKit setups (*.ini)";
 // A file that passed the checks, held whole.
 struct SetupFile {
   std::string path;  // as given; empty for a setup made in memory
-  std::string text;
+  std::string text;  // 8-bit or UTF-8, without a byte-order mark
 };
 
 // What reading or writing a setup came to; `message` names the file and the reason.

@@ -216,6 +216,11 @@ std::vector<HostileCase> HostileCases() {
          WriteWholeFile(path, ValidSetup() + "Gear2=1\0.5\r\n"s);
          return "it is not a text file"s;
        }},
+      {"UTF-16 with an odd number of bytes",
+       [](const std::string& path) {
+         WriteWholeFile(path, "\xff\xfe[\0D\0]"s);
+         return "it is not a text file"s;
+       }},
       {"larger than 1 MB",
        [](const std::string& path) {
          WriteWholeFile(path, ValidSetup() + std::string(kMaxSetupBytes, ';'));
@@ -273,6 +278,43 @@ TEST(SetupFile, ThatIsNoSetupIsRefusedWholeWithFileAndReason) {
       message = RefusedOpen(path);
     }
     EXPECT_EQ(message, "Unable to open " + path + ": " + reason);
+  }
+}
+
+// The bytes of an 8-bit text in UTF-16, low byte first or high byte first, after its mark.
+std::string Utf16(const std::string& text, bool littleEndian) {
+  std::string bytes = littleEndian ? "\xff\xfe" : "\xfe\xff";
+  for (const char c : text) {
+    bytes += littleEndian ? c : '\0';
+    bytes += littleEndian ? '\0' : c;
+  }
+  return bytes;
+}
+
+TEST(SetupFile, OpensInEveryEncodingStartUpReads) {
+  const std::string text = ValidSetup() + "[Setup]\r\nName=Hill\r\nGearSet=Hewland FT200\r\n";
+  TempFolder folder;
+  WriteWholeFile(folder / "plain.ini", text);
+  NullFormView view;
+  MainFormLogic plain(view);
+  ASSERT_TRUE(OpenSetup(plain, folder / "plain.ini").Ok());
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-8 with its mark", "\xef\xbb\xbf" + text},
+      {"UTF-16, low byte first", Utf16(text, true)},
+      {"UTF-16, high byte first", Utf16(text, false)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteWholeFile(folder / "plain.ini", c.bytes);
+    MainFormLogic opened(view);
+    const SetupResult result = OpenSetup(opened, folder / "plain.ini");
+    ASSERT_TRUE(result.Ok()) << result.message;
+    EXPECT_EQ(result.name, "Hill");
+    EXPECT_EQ(FormState(opened), FormState(plain));
+    EXPECT_EQ(opened.GearSetName(), "Hewland FT200");
   }
 }
 
