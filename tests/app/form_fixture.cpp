@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextBlock>
 
 namespace ratiokit {
@@ -52,6 +54,20 @@ std::vector<std::string> ResultsLines(TMainForm& form) {
   for (QTextBlock b = results->document()->begin(); b.isValid(); b = b.next())
     lines.push_back(b.text().toStdString());
   return lines;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString RunTool(const char* tool, const QStringList& args) {
+  const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
+  if (program.isEmpty()) return QString();
+  QProcess process;
+  process.start(program, args);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace ratiokit

@@ -51,6 +51,11 @@ void OpenEveryLevel(QMenu& menu);
 void OpenGearSetMenus(TMainForm& form);
 // The Results view's text, one entry per line.
 std::vector<std::string> ResultsLines(TMainForm& form);
+// The bytes of the file at `path`; empty when it cannot be read.
+QByteArray ReadAll(const QString& path);
+// What an installed tool (pdftotext, pdfinfo) prints on stdout for `args`; empty when the
+// tool is not installed.
+QString RunTool(const char* tool, const QStringList& args);
 
 }  // namespace ratiokit
 

@@ -9,10 +9,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "app/gear_chart_view.h"
@@ -24,13 +22,10 @@
 using ratiokit::FormFixture;
 using ratiokit::GearChartView;
 using ratiokit::GearChartWindow;
+using ratiokit::ReadAll;
+using ratiokit::RunTool;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Calculate(FormFixture& f) {
   QTest::mouseClick(f.Find<QPushButton>("CalcBtn"), Qt::LeftButton);
@@ -69,15 +64,6 @@ int RedPixels(const QImage& image) {
 void RightClick(QWidget* widget, QPoint pos) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
   QApplication::sendEvent(widget, &event);
-}
-
-QString RunTool(const char* tool, const QStringList& args) {
-  const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
-  if (program.isEmpty()) return QString();
-  QProcess process;
-  process.start(program, args);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace

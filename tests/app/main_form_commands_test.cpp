@@ -33,6 +33,7 @@ using ratiokit::FormFixture;
 using ratiokit::MainFormLogic;
 using ratiokit::NullFormView;
 using ratiokit::RatioChart;
+using ratiokit::ReadAll;
 
 namespace {
 
@@ -45,11 +46,6 @@ struct DirectLogic {
   NullFormView view;
   MainFormLogic logic;
 };
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Click(FormFixture& f, const char* button) {
   QTest::mouseClick(f.Find<QPushButton>(button), Qt::LeftButton);

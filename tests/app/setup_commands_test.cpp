@@ -8,12 +8,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
@@ -31,6 +29,8 @@ using ratiokit::FieldId;
 using ratiokit::FormFixture;
 using ratiokit::MainFormLogic;
 using ratiokit::NullFormView;
+using ratiokit::ReadAll;
+using ratiokit::RunTool;
 
 namespace {
 
@@ -44,11 +44,6 @@ QString Write(const FormFixture& f, const QString& name, const QByteArray& bytes
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
   return path;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The form logic as it is after opening `path` from a fresh start with `args`.
@@ -93,15 +88,6 @@ QStringList Legend(const ratiokit::GearChart& chart) {
   for (const ratiokit::TextShape* t : ratiokit::SceneTexts(chart.scene, "legend"))
     texts << QString::fromStdString(t->text);
   return texts;
-}
-
-QString RunTool(const char* tool, const QStringList& args) {
-  const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
-  if (program.isEmpty()) return QString();
-  QProcess process;
-  process.start(program, args);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QStringList RecentCaptions(FormFixture& f) {
