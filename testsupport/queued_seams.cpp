@@ -8,9 +8,10 @@ void QueuedMessageBoxes::Show(QWidget*, BoxIcon icon, const QString& title, cons
   shown.push_back({icon, title, text});
 }
 
-std::optional<QString> QueuedSaveFileDialog::ChooseFile(QWidget*,
-                                                        const SaveDialogOptions& options) {
-  asked.push_back(options);
+namespace {
+
+// The next queued file, or nothing for a queued Cancel or an empty queue.
+std::optional<QString> NextAnswer(std::deque<std::optional<QString>>& answers) {
   if (answers.empty()) return std::nullopt;
   // Taken apart rather than copied whole: GCC 12 at -O3 wrongly finds a copied
   // optional<QString> uninitialised (GCC bug 80635).
@@ -21,15 +22,18 @@ std::optional<QString> QueuedSaveFileDialog::ChooseFile(QWidget*,
   return file;
 }
 
+}  // namespace
+
+std::optional<QString> QueuedSaveFileDialog::ChooseFile(QWidget*,
+                                                        const SaveDialogOptions& options) {
+  asked.push_back(options);
+  return NextAnswer(answers);
+}
+
 std::optional<QString> QueuedOpenFileDialog::ChooseFile(QWidget*,
                                                         const OpenDialogOptions& options) {
   asked.push_back(options);
-  if (answers.empty()) return std::nullopt;
-  const bool chosen = answers.front().has_value();
-  const QString file = answers.front().value_or(QString());
-  answers.pop_front();
-  if (!chosen) return std::nullopt;
-  return file;
+  return NextAnswer(answers);
 }
 
 bool QueuedPrintDialog::Choose(QWidget*, QPrinter& printer) {
