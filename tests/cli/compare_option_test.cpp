@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,26 +9,17 @@
 #include "compare/comparison.h"
 #include "compare/second_setup.h"
 #include "settings/start_up.h"
+#include "tests/cli/command_runner.h"
 #include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {
 
+using testing::Command;
+using testing::Outcome;
 using testing::ReadWholeFile;
 using testing::TempFolder;
 using testing::WriteWholeFile;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Command(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunReportCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 const std::string kTrack =
     "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=4.100\r\nRevMax=7000\r\nMaxPower=\r\n"

@@ -4,29 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "chart/gear_chart.h"
 #include "chart/svg_writer.h"
 #include "export/report_writer.h"
 #include "settings/start_up.h"
+#include "tests/cli/command_runner.h"
 #include "testsupport/form_driver.h"
 #include "testsupport/test_files.h"
 
 namespace ratiokit {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Command(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunReportCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Command;
+using testing::Outcome;
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
