@@ -29,6 +29,7 @@ namespace ratiokit {
 namespace {
 
 using testing::FailingCalls;
+using testing::ReadToEnd;
 using testing::Step;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -198,14 +199,6 @@ Case Make(Shape shape, const std::string& old, mode_t mode) {
   return c;
 }
 
-std::string Drain(int fd) {
-  std::string bytes;
-  char buffer[65536];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
-  return bytes;
-}
-
 // The shapes where a file by name takes the target's place; a stream is written as it is.
 bool Replaced(Shape shape) {
   return shape == Shape::Missing || shape == Shape::File || shape == Shape::LinkToFile ||
@@ -291,7 +284,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (c.reader >= 0) {
-    const std::string received = Drain(c.reader);
+    const std::string received = ReadToEnd(c.reader);
     if (written && received != bytes) Fail("the stream did not get the content whole");
     if (!written && bytes.compare(0, received.size(), received) != 0)
       Fail("the stream got bytes that are not the content");

@@ -52,6 +52,15 @@ std::string ReadWholeFile(const std::string& path) {
   return out.str();
 }
 
+std::string ReadToEnd(int fd) {
+  std::string bytes;
+  char buffer[65536];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  return bytes;
+}
+
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -75,10 +84,7 @@ ChildResult RunAsNobody(const std::function<int(std::string& message)>& body) {
   }
   close(channel[1]);
   ChildResult result;
-  char buffer[256];
-  ssize_t n;
-  while ((n = read(channel[0], buffer, sizeof buffer)) > 0)
-    result.message.append(buffer, static_cast<std::size_t>(n));
+  result.message = ReadToEnd(channel[0]);
   close(channel[0]);
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) throw std::runtime_error("waitpid failed");

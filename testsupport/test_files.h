@@ -26,6 +26,8 @@ class TempFolder {
 };
 
 std::string ReadWholeFile(const std::string& path);
+// What `fd` gives until its end, or until a non-blocking descriptor has nothing more.
+std::string ReadToEnd(int fd);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 struct ChildResult {

@@ -22,6 +22,7 @@ namespace ratiokit {
 namespace {
 
 using testing::kNobody;
+using testing::ReadToEnd;
 using testing::ReadWholeFile;
 using testing::RunAsNobody;
 using testing::TempFolder;
@@ -251,15 +252,6 @@ struct StreamCase {
   const char* pathFormat;  // %d: the descriptor, %p: the process id
 };
 
-std::string ReadAvailable(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0)
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  return bytes;
-}
-
 std::string Format(const char* format, int fd) {
   std::string out;
   for (const char* c = format; *c != '\0'; ++c) {
@@ -281,7 +273,7 @@ TEST(SafeWriteFile, DescriptorLinksAreWrittenAsStreams) {
     int ends[2];
     EXPECT_EQ(pipe2(ends, O_NONBLOCK), 0);
     readBack = [reader = ends[0]] {
-      std::string bytes = ReadAvailable(reader);
+      std::string bytes = ReadToEnd(reader);
       close(reader);
       return bytes;
     };
@@ -291,7 +283,7 @@ TEST(SafeWriteFile, DescriptorLinksAreWrittenAsStreams) {
     int ends[2];
     EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends), 0);
     readBack = [reader = ends[0]] {
-      std::string bytes = ReadAvailable(reader);
+      std::string bytes = ReadToEnd(reader);
       close(reader);
       return bytes;
     };
@@ -343,7 +335,7 @@ TEST(SafeWriteFile, StandardOutputAndDevicesAreWrittenAsStreams) {
     _exit(ok ? 0 : 1);
   }
   close(ends[1]);
-  const std::string received = ReadAvailable(ends[0]);
+  const std::string received = ReadToEnd(ends[0]);
   close(ends[0]);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -17,6 +17,7 @@
 namespace ratiokit {
 namespace {
 
+using testing::ReadToEnd;
 using testing::ReadWholeFile;
 using testing::TempFolder;
 using testing::WriteWholeFile;
@@ -26,15 +27,6 @@ struct CommandRun {
   std::string out;
   std::string err;
 };
-
-std::string Drain(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0)
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  return bytes;
-}
 
 // Runs the command with `args`. Its stdout is `stdoutFd` when given (else a pipe read into
 // out), its descriptor 3 is `fd3` when given, and `fileSizeLimit` is its ulimit -f in bytes.
@@ -60,8 +52,8 @@ CommandRun RunCommand(const std::vector<std::string>& args, int stdoutFd = -1, i
   close(out[1]);
   close(err[1]);
   CommandRun run;
-  run.out = Drain(out[0]);
-  run.err = Drain(err[0]);
+  run.out = ReadToEnd(out[0]);
+  run.err = ReadToEnd(err[0]);
   close(out[0]);
   close(err[0]);
   int status = 0;
@@ -137,7 +129,7 @@ TEST(HostileProgram, SaveToAProcessSubstitutionDescriptor) {
     ASSERT_GE(reader, 0);
     if (reader == 0) {
       close(ends[1]);
-      const std::string bytes = Drain(ends[0]);
+      const std::string bytes = ReadToEnd(ends[0]);
       _exit(bytes == expected.saved ? 0 : 1);
     }
     close(ends[0]);
