@@ -88,6 +88,14 @@ TEST(WithIniValue, UpdatesInPlaceAppendsToTheSectionOrAddsTheSection) {
        "[A]\nK=1\n[D]\nX=0\nK=2\n"},
       {"junk around is kept", "\0junk\r\n[D]\r\n\xff\xfe\r\nK=1\r\n"s, "D", "K", "2",
        "\0junk\r\n[D]\r\n\xff\xfe\r\nK=2\r\n"s},
+      // CR alone ends the lines of a file from an old Mac editor.
+      {"update keeps the CR", "[Main]\rMetric=0\r", "Main", "Metric", "1", "[Main]\rMetric=1\r"},
+      {"new key after a CR line", "[Main]\rMetric=0\r", "Main", "X", "2",
+       "[Main]\rMetric=0\rX=2\r\n"},
+      {"new section after a CR line", "[Main]\rMetric=0\r", "D", "K", "v",
+       "[Main]\rMetric=0\r\r\n[D]\r\nK=v\r\n"},
+      {"new section after a CR blank line", "[Main]\rMetric=0\r\r", "D", "K", "v",
+       "[Main]\rMetric=0\r\r[D]\r\nK=v\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,19 +113,7 @@ TEST(IniText, CrAloneEndsALineAsLfAndCrLfDo) {
       FindIniValue("[Main]\rMetric=0\n[Defaults]\r\nFinal=1\r\r\nGear1=2", "Defaults", "Gear1"),
       "2");
   EXPECT_EQ(FindIniValue("[Main]\rMetric=0\r", "Main", "Metric"), "0");
-  const std::vector<WriteCase> cases = {
-      {"update keeps the CR", "[Main]\rMetric=0\r", "Main", "Metric", "1", "[Main]\rMetric=1\r"},
-      {"new key after a CR line", "[Main]\rMetric=0\r", "Main", "X", "2",
-       "[Main]\rMetric=0\rX=2\r\n"},
-      {"new section after a CR line", "[Main]\rMetric=0\r", "D", "K", "v",
-       "[Main]\rMetric=0\r\r\n[D]\r\nK=v\r\n"},
-      {"new section after a CR blank line", "[Main]\rMetric=0\r\r", "D", "K", "v",
-       "[Main]\rMetric=0\r\r[D]\r\nK=v\r\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(WithIniValue(c.before, c.section, c.key, c.value), c.after);
-  }
+  // Writes to such a file are in the WithIniValue table.
   EXPECT_EQ(WithoutIniKey("[D]\rA=1\rB=2\r", "D", "A"), "[D]\rB=2\r");
 }
 
