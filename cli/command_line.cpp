@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -57,6 +58,20 @@ bool IsKnown(std::string_view option) {
 void CheckFieldText(const std::string& option, FieldId field, const std::string& text) {
   if (!FieldRules().Field(field).Acceptable(text))
     throw UsageError{option + ": '" + text + "' is not a value the field accepts"};
+}
+
+// The choice that `value` names; a usage error lists the names (`a, b or c`) otherwise.
+template <typename Choice>
+Choice Chosen(const std::string& option, const std::string& value,
+              std::initializer_list<std::pair<const char*, Choice>> choices) {
+  std::string names;
+  std::size_t k = 0;
+  for (const auto& [name, choice] : choices) {
+    if (value == name) return choice;
+    names += (k == 0 ? "" : k + 1 < choices.size() ? ", " : " or ") + std::string(name);
+    ++k;
+  }
+  throw UsageError{option + ": '" + value + "' is not " + names};
 }
 
 SessionAction EnterField(FieldId field, std::string text) {
@@ -303,27 +318,15 @@ void Parser::Apply(const std::string& option, const std::string& value) {
     std::tie(chartWidth_, chartHeight_) = *size;
   } else if (option == "--format") {
     NotInBatchLine(option);
-    if (value == "text") {
-      line_.format = OutputFormat::Text;
-    } else if (value == "json") {
-      line_.format = OutputFormat::Json;
-    } else if (value == "csv") {
-      line_.format = OutputFormat::Csv;
-    } else {
-      throw UsageError{option + ": '" + value + "' is not text, json or csv"};
-    }
+    line_.format = Chosen<OutputFormat>(
+        option, value,
+        {{"text", OutputFormat::Text}, {"json", OutputFormat::Json}, {"csv", OutputFormat::Csv}});
   } else if (option == "--table") {
     NotInBatchLine(option);
     tableGiven_ = true;
-    if (value == "gears") {
-      line_.table = CsvTable::Gears;
-    } else if (value == "ladder") {
-      line_.table = CsvTable::Ladder;
-    } else if (value == "drops") {
-      line_.table = CsvTable::Drops;
-    } else {
-      throw UsageError{option + ": '" + value + "' is not gears, ladder or drops"};
-    }
+    line_.table = Chosen<CsvTable>(
+        option, value,
+        {{"gears", CsvTable::Gears}, {"ladder", CsvTable::Ladder}, {"drops", CsvTable::Drops}});
   } else if (option == "--list-gear-sets") {
     NotInBatchLine(option);
     line_.mode = CommandMode::ListGearSets;

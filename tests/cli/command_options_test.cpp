@@ -77,6 +77,8 @@ TEST(CommandOptions, GnuHabitsThatAreUsageErrors) {
       {{"--bogus", "--help"}, "ratiokit-report: unknown option '--bogus' (see --help)\n"},
       {{"--format", "xml"}, "ratiokit-report: --format: 'xml' is not text, json or csv\n"},
       {{"--table", "gears"}, "ratiokit-report: --table: only with --format csv\n"},
+      {{"--format=csv", "--table", "speeds"},
+       "ratiokit-report: --table: 'speeds' is not gears, ladder or drops\n"},
       {{"--test1", "--save=-", "--chart", "-"},
        "ratiokit-report: -: stdout can take one saved report or chart\n"},
       {{"--imperial", "--test1"}, "ratiokit-report: --test1: only allowed as the first option\n"},
