@@ -25,11 +25,7 @@ bool GearSpeedTableFaults(const ReportInputs& in) {
 }  // namespace
 
 void MainFormLogic::CalcBtnClick() {
-  view_.ChartClear();
-  view_.ResultsClear();
-  resultLines_.clear();
-  tables_.Clear();
-  gearCount_ = 0;
+  ClearReport();
 
   // An empty final drive would leave the gear handlers' old products in force.
   if (GearEdit(1).Empty() || tyreCircMM_ == 0 || FinalEdit().Empty()) {

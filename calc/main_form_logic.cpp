@@ -124,12 +124,16 @@ void MainFormLogic::LoadUnitChoice(bool metric) {
   UnitRadioGrpChange();
 }
 
-void MainFormLogic::ResetForm() {
+void MainFormLogic::ClearReport() {
   view_.ChartClear();
   view_.ResultsClear();
   resultLines_.clear();
   tables_.Clear();
   gearCount_ = 0;
+}
+
+void MainFormLogic::ResetForm() {
+  ClearReport();
   // The final drive goes first, so the gear handlers leave the ratios alone while the
   // gear fields empty; the ratios are zeroed after.
   for (const FieldId id : AllFields()) Edit(id).SetText("");

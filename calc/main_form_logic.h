@@ -146,6 +146,8 @@ class MainFormLogic {
   void AddResultLine(const std::string& text);
   // Sets both circumferences from one given in the current unit.
   void SetTyreStateFrom(double circumference);
+  // No report: the chart and the results emptied, the report lines and tables dropped.
+  void ClearReport();
 
   FormView& view_;
   std::array<NumericField, kFieldCount> fields_;
