@@ -1,13 +1,13 @@
 #include "app/gear_chart_print.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include "app/scene_painter.h"
 #include "app/widgets/fonts.h"
-#include "calc/arithmetic_fault.h"
 #include "chart/gear_chart.h"
+#include "export/print_module.h"
 
 namespace ratiokit {
 namespace {
@@ -20,49 +20,46 @@ constexpr double kSceneWidth = 1000;
 
 void PrintGearChart(QPrinter& printer, const ReportTables& tables, const std::string& summary,
                     const ChartComparison& comparison, const QStringList& table) {
-  printer.setDocName(QString::fromLatin1(kGearChartPrintTitle));
-  QPainter painter;
-  if (!painter.begin(&printer)) throw UncheckedError("The printer could not start the print job");
-  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+  const auto paint = [&](QPagedPaintDevice& device, QPainter& painter, const QRectF& pageRect) {
+    const QRectF page(QPointF(0, 0), pageRect.size());
 
-  // The summary in 9 points, smaller when a long gear-set name would run off the page.
-  QFont font = ArialFont(11);
-  const QString text = QString::fromStdString(summary);
-  qreal points = 9;
-  for (;; points -= 0.5) {
-    font.setPointSizeF(points);
-    if (points <= 5 || QFontMetricsF(font, &printer).horizontalAdvance(text) <= page.width()) break;
-  }
-  const QFontMetricsF metrics(font, &printer);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(QPointF(0, metrics.ascent()), text);
+    // The summary in 9 points, smaller when a long gear-set name would run off the page.
+    QFont font = ArialFont(11);
+    const QString text = QString::fromStdString(summary);
+    qreal points = 9;
+    for (;; points -= 0.5) {
+      font.setPointSizeF(points);
+      if (points <= 5 || QFontMetricsF(font, &device).horizontalAdvance(text) <= page.width())
+        break;
+    }
+    const QFontMetricsF metrics(font, &device);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, metrics.ascent()), text);
 
-  const qreal top = metrics.height() * 2;
-  // The comparison table takes the right of the page in 8 points, the chart the rest.
-  qreal chartWidth = page.width();
-  if (!table.isEmpty()) {
-    QFont fixed = TableFont(12);
-    fixed.setPointSizeF(8);
-    const QFontMetricsF lines(fixed, &printer);
-    qreal tableWidth = 0;
-    for (const QString& line : table)
-      tableWidth = std::max(tableWidth, lines.horizontalAdvance(line));
-    const qreal left = page.width() - tableWidth;
-    chartWidth = std::max(page.width() / 2, left - lines.averageCharWidth() * 2);
-    painter.setFont(fixed);
-    for (int i = 0; i < table.size(); ++i)
-      painter.drawText(QPointF(left, top + lines.ascent() + i * lines.lineSpacing()), table[i]);
-  }
-  const qreal scale = chartWidth / kSceneWidth;
-  const double height = std::max(1.0, (page.height() - top) / scale);
-  painter.translate(0, top);
-  painter.scale(scale, scale);
-  PaintScene(painter, BuildGearChart(tables, kSceneWidth, height, comparison).scene);
-
-  const bool ended = painter.end();
-  if (!ended || printer.printerState() == QPrinter::Error)
-    throw UncheckedError("The printer could not finish the print job");
+    const qreal top = metrics.height() * 2;
+    // The comparison table takes the right of the page in 8 points, the chart the rest.
+    qreal chartWidth = page.width();
+    if (!table.isEmpty()) {
+      QFont fixed = TableFont(12);
+      fixed.setPointSizeF(8);
+      const QFontMetricsF lines(fixed, &device);
+      qreal tableWidth = 0;
+      for (const QString& line : table)
+        tableWidth = std::max(tableWidth, lines.horizontalAdvance(line));
+      const qreal left = page.width() - tableWidth;
+      chartWidth = std::max(page.width() / 2, left - lines.averageCharWidth() * 2);
+      painter.setFont(fixed);
+      for (int i = 0; i < table.size(); ++i)
+        painter.drawText(QPointF(left, top + lines.ascent() + i * lines.lineSpacing()), table[i]);
+    }
+    const qreal scale = chartWidth / kSceneWidth;
+    const double height = std::max(1.0, (page.height() - top) / scale);
+    painter.translate(0, top);
+    painter.scale(scale, scale);
+    PaintScene(painter, BuildGearChart(tables, kSceneWidth, height, comparison).scene);
+  };
+  PrintModule().runJob(printer, QString::fromLatin1(kGearChartPrintTitle), paint);
 }
 
 }  // namespace ratiokit

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
 
@@ -19,6 +18,7 @@
 #include "calc/main_form_logic.h"
 #include "chart/svg_writer.h"
 #include "export/inputs_summary.h"
+#include "export/print_module.h"
 #include "files/safe_write.h"
 
 namespace ratiokit {
@@ -167,10 +167,11 @@ void GearChartWindow::CopyClick() {
 }
 
 void GearChartWindow::PrintClick() {
-  QPrinter printer;
-  printer.setPageOrientation(QPageLayout::Landscape);
-  if (!seams_.print.Choose(this, printer)) return;
-  PrintGearChart(printer, logic_.Tables(), InputsSummary(logic_), view_->Comparison(), tableLines_);
+  PrintModule().withPrinter(true, [this](QPrinter& printer) {
+    if (!seams_.print.Choose(this, printer)) return;
+    PrintGearChart(printer, logic_.Tables(), InputsSummary(logic_), view_->Comparison(),
+                   tableLines_);
+  });
 }
 
 }  // namespace ratiokit

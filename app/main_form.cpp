@@ -11,8 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -30,6 +28,7 @@
 #include "app/widgets/program_icon.h"
 #include "app/widgets/ratio_chart.h"
 #include "catalogue/apply_gear_set.h"
+#include "export/print_module.h"
 #include "export/print_report.h"
 #include "export/report_writer.h"
 #include "settings/start_up.h"
@@ -190,18 +189,18 @@ void TMainForm::CopyReportClick() {
 }
 
 void TMainForm::PrnBtnClick() {
-  QPrinter printer;
-  if (!seams_.print.Choose(this, printer)) return;
-  PrintReport(printer, logic_, PrintFont());
+  PrintModule().withPrinter(false, [this](QPrinter& printer) {
+    if (seams_.print.Choose(this, printer)) PrintReport(printer, logic_, PrintFont());
+  });
 }
 
 void TMainForm::PrintPreviewClick() {
-  QPrinter printer;
-  QPrintPreviewDialog preview(&printer, this);
-  preview.setObjectName(QStringLiteral("PrintPreview"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* target) { PrintReport(*target, logic_, PrintFont()); });
-  seams_.modal.Run(preview);
+  PrintModule().withPreview(
+      this, [this](QPrinter& target) { PrintReport(target, logic_, PrintFont()); },
+      [this](QDialog& preview) {
+        preview.setObjectName(QStringLiteral("PrintPreview"));
+        seams_.modal.Run(preview);
+      });
 }
 
 void TMainForm::ShowResultsMenu(const QPoint& viewportPos) {

@@ -1,12 +1,11 @@
 #include "app/print_dialog.h"
 
-#include <QPrintDialog>
+#include "export/print_module.h"
 
 namespace ratiokit {
 
 bool QtPrintDialog::Choose(QWidget* parent, QPrinter& printer) {
-  QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  return PrintModule().choosePrinter(parent, printer);
 }
 
 }  // namespace ratiokit

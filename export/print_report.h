@@ -12,7 +12,7 @@ inline constexpr const char* kPrintJobTitle = "RatioKit Results";
 
 // Prints header and report on `printer` in `font` as a job titled "RatioKit Results". Throws
 // UncheckedError when the job cannot be started or finished, so a failed job is never taken for
-// a printed one.
+// a printed one, and when the print module cannot be loaded.
 void PrintReport(QPrinter& printer, const MainFormLogic& form, const QFont& font);
 
 }  // namespace ratiokit

@@ -2,14 +2,14 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <algorithm>
 
 #include "calc/arithmetic_fault.h"
 
 namespace ratiokit {
 
-PrinterSink::PrinterSink(QPrinter& printer, QPainter& painter, const QFont& font)
+PrinterSink::PrinterSink(QPagedPaintDevice& printer, QPainter& painter, const QFont& font)
     : printer_(printer), painter_(painter) {
   painter_.setFont(font);
   const QFontMetrics metrics = painter_.fontMetrics();

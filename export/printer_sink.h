@@ -8,7 +8,7 @@
 #include "export/text_sink.h"
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace ratiokit {
 
@@ -18,7 +18,7 @@ namespace ratiokit {
 // Throws UncheckedError when the printer refuses a new page.
 class PrinterSink : public TextSink {
  public:
-  PrinterSink(QPrinter& printer, QPainter& painter, const QFont& font);
+  PrinterSink(QPagedPaintDevice& printer, QPainter& painter, const QFont& font);
 
   void Append(std::string_view text) override;
   void EndLine() override;
@@ -28,7 +28,7 @@ class PrinterSink : public TextSink {
  private:
   void DrawRow(const QString& row);
 
-  QPrinter& printer_;
+  QPagedPaintDevice& printer_;
   QPainter& painter_;
   std::string line_;
   int lineHeight_ = 0;

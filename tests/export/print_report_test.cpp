@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QStringList>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 
 #include "app/widgets/fonts.h"
 #include "calc/arithmetic_fault.h"
+#include "export/print_module.h"
 #include "export/printer_sink.h"
 #include "export/report_writer.h"
 #include "tests/export/report_form.h"
@@ -180,6 +182,46 @@ TEST(PrintReportFailureTest, JobThatCannotStartThrows) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QStringLiteral("/nonexistent-ratiokit-folder/report.pdf"));
   EXPECT_THROW(PrintReport(printer, input.form, PrintFont()), UncheckedError);
+}
+
+// The module is looked for folder by folder: a folder without it is passed over, a file of
+// its name that is no library or a missing module is a fault that names the reason.
+TEST(PrintModuleTest, LoadsFromTheFirstFolderThatHoldsIt) {
+  ratiokit::testing::TempFolder empty;
+  ratiokit::testing::TempFolder broken;
+  const std::string name = QStringLiteral(RATIOKIT_PRINT_MODULE_FILE).toStdString();
+  std::FILE* junk = std::fopen((broken / name).c_str(), "w");
+  ASSERT_NE(junk, nullptr);
+  std::fputs("not a library", junk);
+  std::fclose(junk);
+  const QString emptyDir = QString::fromStdString(empty.Path());
+  const QString brokenDir = QString::fromStdString(broken.Path());
+  const QString buildDir = QStringLiteral(RATIOKIT_PRINT_MODULE_DIR);
+
+  const PrintModuleApi& loaded = LoadPrintModule({emptyDir, buildDir});
+  EXPECT_EQ(loaded.version, kPrintModuleVersion);
+  EXPECT_EQ(&LoadPrintModule({emptyDir, brokenDir, buildDir}), &loaded);
+  EXPECT_NE(loaded.runJob, nullptr);
+
+  struct Case {
+    QStringList folders;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{emptyDir}, name + " was not found"},
+      {{}, name + " was not found"},
+      {{emptyDir, brokenDir}, broken / name},
+  };
+  for (const Case& c : cases) {
+    try {
+      LoadPrintModule(c.folders);
+      ADD_FAILURE() << "loaded from " << c.folders.join(QLatin1Char(',')).toStdString();
+    } catch (const UncheckedError& error) {
+      const std::string text = error.what();
+      EXPECT_EQ(text.rfind("Printing is not available: ", 0), 0u) << text;
+      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    }
+  }
 }
 
 // Created only when tests run, so listing them needs no display platform.

@@ -23,6 +23,11 @@ set(expected
   share/doc/ratiokit/LICENSE
   share/doc/ratiokit/copyright
   share/doc/ratiokit/changelog.gz)
+# Where the installed program looks for its print module.
+if(PRINT_MODULE)
+  cmake_path(NORMAL_PATH PRINT_MODULE)
+  list(APPEND expected ${PRINT_MODULE})
+endif()
 foreach(size IN LISTS sizes)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
