@@ -100,6 +100,9 @@ QLabel* AddBuddyLabel(QWidget& parent, const QString& text, QPoint at, QWidget* 
 void SetBold(QLabel& label) {
   QFont f = label.font();
   f.setBold(true);
+  // As the title: two Latin letters draw the same without OpenType shaping, which spares
+  // reading the bold face's layout tables at start.
+  f.setStyleStrategy(QFont::PreferNoShaping);
   label.setFont(f);
   label.adjustSize();
 }

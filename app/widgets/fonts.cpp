@@ -78,6 +78,9 @@ QFont TitleFont(int pixel_size) {
                          QFont::Decorative, true), QFont::Decorative,
                  pixel_size);
   f.setBold(true);
+  // One Latin word needs no OpenType shaping; without it the face's layout tables are never
+  // read and compiled at start, and the title's pixels are the same.
+  f.setStyleStrategy(QFont::PreferNoShaping);
   return f;
 }
 
