@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ratiokit {
@@ -93,6 +96,106 @@ TEST(GearSetLookup, UnknownNamesComeWithTheClosestEntries) {
   EXPECT_EQ(near.outcome, Outcome::Unknown);
   EXPECT_GE(near.entries.size(), 2u);
   EXPECT_LE(near.entries.size(), 5u);
+}
+
+// The ranking worked out the plain way, every table filled: the distance to each of an
+// entry's forms and to its prefix as long as the key, the entries sorted by their best.
+std::size_t PlainDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+std::vector<std::string_view> PlainClosest(const std::string& key) {
+  std::vector<std::pair<std::size_t, std::string_view>> scored;
+  for (const GearSet& e : GearSetCatalogue()) {
+    std::vector<std::string> forms = {GearSetKey(e.handler), GearSetKey(e.name)};
+    const std::string path = GearSetPath(e);
+    for (std::size_t from = 0; from != std::string::npos;) {
+      forms.push_back(GearSetKey(std::string_view(path).substr(from)));
+      const std::size_t slash = path.find('/', from);
+      from = slash == std::string::npos ? slash : slash + 1;
+    }
+    std::size_t best = std::string::npos;
+    for (const std::string& form : forms)
+      best = std::min({best, PlainDistance(key, form),
+                       PlainDistance(key, std::string_view(form).substr(0, key.size()))});
+    scored.emplace_back(best, e.handler);
+  }
+  std::stable_sort(scored.begin(), scored.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string_view> closest;
+  for (const auto& [score, handler] : scored) {
+    if (score > std::max<std::size_t>(1, key.size() / 3) || score > scored.front().first ||
+        closest.size() == 5)
+      break;
+    closest.push_back(handler);
+  }
+  return closest;
+}
+
+// The look-up only works out distances up to the best so far; it must name the same
+// entries as the plain ranking, near the limit and far past it alike.
+TEST(GearSetLookup, TheClosestAreThoseOfThePlainRanking) {
+  // Slips of every kind, a key whose best entry lies on the edge of the band worked out,
+  // keys far longer than any form, then a slip of each entry.
+  std::vector<std::string> typed = {"q",
+                                    "zz",
+                                    "w5q",
+                                    "mmenuw",
+                                    "toyotagearboxesw58spdq",
+                                    "toyotat50quaifearset",
+                                    "mMenuW58ClickmMenuW58Click",
+                                    std::string(200, 'w'),
+                                    "58w5",
+                                    "spd5 w58",
+                                    "cossworth",
+                                    "quaife/low 1st 5 spf",
+                                    "1234567890"};
+  std::size_t n = 0;
+  for (const GearSet& e : GearSetCatalogue()) {
+    const std::string forms[] = {GearSetKey(e.handler), GearSetKey(e.name),
+                                 GearSetKey(GearSetPath(e))};
+    std::string key = forms[n % 3];
+    const std::size_t at = n * 7 % key.size();
+    switch (n++ % 5) {
+      case 0:
+        key.erase(at, 1);
+        break;
+      case 1:
+        key[at] = key[at] == 'q' ? 'j' : 'q';
+        break;
+      case 2:
+        key.insert(at, "x");
+        break;
+      case 3:
+        if (at + 1 < key.size()) std::swap(key[at], key[at + 1]);
+        key += "zq";
+        break;
+      case 4:
+        key = key.substr(0, at + 2) + "qj";
+        break;
+    }
+    typed.push_back(key);
+  }
+  std::size_t unknown = 0;
+  for (const std::string& t : typed) {
+    const GearSetLookup lookup = LookUpGearSet(t);
+    if (lookup.outcome != Outcome::Unknown) continue;
+    ++unknown;
+    EXPECT_EQ(Handlers(lookup), PlainClosest(GearSetKey(t))) << t;
+  }
+  // A slip may make another entry's prefix; most stay unknown.
+  EXPECT_GT(unknown, typed.size() / 2);
 }
 
 TEST(GearSetLookup, EveryEntryIsFoundByItsHandlerAndItsPath) {
