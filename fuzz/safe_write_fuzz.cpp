@@ -42,31 +42,54 @@ const std::string& Folder() {
   return folder.Path();
 }
 
+// The folder stays open between inputs: a rewind reads its entries as they are now.
+DIR* OpenFolder() {
+  static DIR* const folder = opendir(Folder().c_str());
+  if (folder == nullptr) Fail("the scratch folder is gone");
+  return folder;
+}
+
 std::vector<std::string> Names() {
   std::vector<std::string> names;
-  DIR* folder = opendir(Folder().c_str());
-  if (folder == nullptr) Fail("the scratch folder is gone");
+  DIR* folder = OpenFolder();
+  rewinddir(folder);
   while (const dirent* entry = readdir(folder)) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..") names.push_back(name);
   }
-  closedir(folder);
   std::sort(names.begin(), names.end());
   return names;
 }
 
+// What the folder held at the end of the last input, checked against its listing then.
+std::vector<std::string>& LastNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
 void Clear() {
-  for (const std::string& name : Names()) {
+  for (const std::string& name : LastNames()) {
     const std::string path = Folder() + "/" + name;
     if (unlink(path.c_str()) != 0 && rmdir(path.c_str()) != 0) Fail("cannot clear " + path);
   }
+  LastNames().clear();
+}
+
+// The bits a new file is given without a chmod, as the umask leaves them.
+mode_t CreatedMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0600 & ~mask;
+  }();
+  return mode;
 }
 
 void Put(const std::string& name, const std::string& bytes, mode_t mode) {
   const std::string path = Folder() + "/" + name;
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-      fchmod(fd, mode) != 0)
+      (mode != CreatedMode() && fchmod(fd, mode) != 0))
     Fail("cannot make " + path);
   close(fd);
 }
@@ -247,7 +270,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool hadFile = c.fileExists && stat((Folder() + "/" + c.file).c_str(), &oldStat) == 0;
 
   FailingCalls calls;
-  calls.chunk = chunk;
+  // No step fails past its 64th call: a write in more than twice as many pieces only
+  // repeats the same short writes, a thousandfold for a long content in pieces of a byte.
+  calls.chunk = std::max(chunk, (std::max(bytes.size(), old.size()) + 127) / 128);
   if (environment == 1) calls.always = {{Step::CreateUnnamed, EOPNOTSUPP}};
   if (environment == 2) calls.always = {{Step::CreateUnnamed, EACCES}, {Step::CreateNamed, EACCES}};
   if (fault != 0) {
@@ -307,9 +332,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!c.fileExists) expected.push_back(c.file);
     std::sort(expected.begin(), expected.end());
   }
-  if (Names() != expected) {
+  LastNames() = Names();
+  if (LastNames() != expected) {
     std::string listing;
-    for (const std::string& name : Names()) listing += " " + name;
+    for (const std::string& name : LastNames()) listing += " " + name;
     Fail("the folder holds" + listing);
   }
   return 0;
