@@ -71,7 +71,8 @@ void NumericEdit::Commit() {
 }
 
 void NumericEdit::SyncHint() {
-  if (logic_ != nullptr) setToolTip(QString::fromStdString(Model().Hint));
+  if (logic_ != nullptr)
+    setToolTip(QString::fromUtf8(Model().Hint.data(), static_cast<qsizetype>(Model().Hint.size())));
 }
 
 void NumericEdit::ShowModelText() {

@@ -6,7 +6,13 @@
 namespace ratiokit {
 namespace {
 
-constexpr const char* kOrdinals[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+constexpr const char* kGearHints[6] = {
+    "Enter 1st gear ratio or right mouse click to choose gear set from predefined list.",
+    "Enter 2nd gear ratio or right mouse click to choose gear set from predefined list.",
+    "Enter 3rd gear ratio or right mouse click to choose gear set from predefined list.",
+    "Enter 4th gear ratio or right mouse click to choose a gear set from predefined list.",
+    "Enter 5th gear ratio or right mouse click to choose gear set from predefined list.",
+    "Enter 6th gear ratio or right mouse click to choose gear set from predefined list."};
 
 // The designed caption with the version appended, as start-up makes it.
 std::string VersionCaption() { return std::string("RatioKit  v") + kVersion; }
@@ -51,10 +57,8 @@ MainFormLogic::MainFormLogic(FormView& view) : view_(view), fields_(MakeFields()
   Edit(FieldId::TDiamEdit).Hint = "Tyre overall diameter (millimetres).";
   Edit(FieldId::TCircEdit).Hint = "Tyre overall circumference (millimetres).";
   for (int n = 1; n <= 6; ++n) {
-    const std::string ordinal = kOrdinals[n - 1];
     NumericField& gear = Edit(GearEditId(n));
-    gear.Hint = "Enter " + ordinal + " gear ratio or right mouse click to choose " +
-                (n == 4 ? "a " : "") + "gear set from predefined list.";
+    gear.Hint = kGearHints[n - 1];
     gear.OnChange = [this, n] { GearEditChange(n); };
     NumericField& overall = Edit(CRatioId(n));
     overall.ReadOnly = true;

@@ -67,7 +67,8 @@ class NumericField {
   bool Acceptable(std::string_view text) const;
 
   bool ReadOnly = false;
-  std::string Hint;
+  // A fixed text: the tooltip of every field is one of a few known ones.
+  std::string_view Hint;
   // The program's reaction to a change of the text (the OnChange handler).
   std::function<void()> OnChange;
   // The program's reaction to leaving the field (the OnExit handler).

@@ -47,9 +47,10 @@ void MainFormLogic::TCircEditExit() {
 }
 
 void MainFormLogic::UnitRadioGrpChange() {
-  const std::string unit = metricUnits_ ? "millimetres" : "inches";
-  Edit(FieldId::TDiamEdit).Hint = "Tyre overall diameter (" + unit + ")";
-  Edit(FieldId::TCircEdit).Hint = "Tyre overall circumference (" + unit + ")";
+  Edit(FieldId::TDiamEdit).Hint =
+      metricUnits_ ? "Tyre overall diameter (millimetres)" : "Tyre overall diameter (inches)";
+  Edit(FieldId::TCircEdit).Hint = metricUnits_ ? "Tyre overall circumference (millimetres)"
+                                               : "Tyre overall circumference (inches)";
   if (!TSWidthEdit().Empty() && !TSAspectEdit().Empty() && !TSDiamEdit().Empty()) {
     TSDiamEditExit();
   } else if (!TDiamEdit().Empty()) {

@@ -32,26 +32,25 @@ std::optional<std::string> FaultOf(const Step& step) {
   return std::nullopt;
 }
 
-using FieldTexts = std::vector<std::pair<FieldId, std::string>>;
-
-FieldTexts FieldsOf(std::size_t key, const std::string& value) {
+// Loads the fields a key fills, in order: one, or the three parts of a tyre size.
+void LoadFieldsOf(MainFormLogic& form, std::size_t key, const std::string& value) {
   switch (key) {
     case kFinal:
-      return {{FieldId::FinalEdit, value}};
+      return form.LoadField(FieldId::FinalEdit, value);
     case kRevMax:
-      return {{FieldId::RevEdit, value}};
+      return form.LoadField(FieldId::RevEdit, value);
     case kMaxPower:
-      return {{FieldId::MaxEdit, value}};
+      return form.LoadField(FieldId::MaxEdit, value);
     case kTyreDiam:
-      return {{FieldId::TDiamEdit, value}};
+      return form.LoadField(FieldId::TDiamEdit, value);
     case kTyreSize: {
       const TyreSizeTexts size = SplitTyreSize(value);
-      return {{FieldId::TSWidthEdit, size.width},
-              {FieldId::TSAspectEdit, size.aspect},
-              {FieldId::TSDiamEdit, size.rim}};
+      form.LoadField(FieldId::TSWidthEdit, size.width);
+      form.LoadField(FieldId::TSAspectEdit, size.aspect);
+      return form.LoadField(FieldId::TSDiamEdit, size.rim);
     }
     default:
-      return {{GearEditId(static_cast<int>(key - kGear1) + 1), value}};
+      return form.LoadField(GearEditId(static_cast<int>(key - kGear1) + 1), value);
   }
 }
 
@@ -116,9 +115,7 @@ class Loader {
     if (fault) Note(key, *fault);
   }
 
-  void Set(std::size_t key, const std::string& value) {
-    for (const auto& [id, text] : FieldsOf(key, value)) form_.LoadField(id, text);
-  }
+  void Set(std::size_t key, const std::string& value) { LoadFieldsOf(form_, key, value); }
 
   // Takes the final drive back before gear `key` loads. The gears before it were loaded
   // with the final drive and hold ratios made with it: they are emptied while it is still

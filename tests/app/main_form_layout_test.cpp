@@ -250,7 +250,7 @@ void MainFormLayoutTest::hintsAreTheFieldsHints() {
     const ratiokit::NumericField& field = f.Logic().Field(id);
     ratiokit::NumericEdit* edit = f.Edit(field.Name().c_str());
     QVERIFY(!field.Hint.empty());
-    QCOMPARE(edit->toolTip(), QString::fromStdString(field.Hint));
+    QCOMPARE(edit->toolTip(), QString::fromStdString(std::string(field.Hint)));
     QCOMPARE(edit->toolTipDuration(), 3000);
   }
   auto* units = f.Find<QGroupBox>("UnitRadioGrp");
