@@ -2,14 +2,32 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "files/ini_document.h"
 #include "files/ini_text.h"
 
 namespace ratiokit {
 
+namespace {
+
+// An absolute path without empty, "." or ".." parts is its own normal form.
+bool AlreadyNormal(const std::string& path) {
+  if (path.empty() || path.front() != '/') return false;
+  for (std::size_t from = 1; from <= path.size();) {
+    std::size_t slash = path.find('/', from);
+    if (slash == std::string::npos) slash = path.size();
+    const std::string_view part = std::string_view(path).substr(from, slash - from);
+    if (part.empty() || part == "." || part == "..") return false;
+    from = slash + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string AbsolutePath(const std::string& path) {
-  if (path.empty()) return path;
+  if (path.empty() || AlreadyNormal(path)) return path;
   std::error_code error;
   const auto absolute = std::filesystem::absolute(path, error);
   return error ? path : absolute.lexically_normal().string();

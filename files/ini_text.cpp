@@ -52,7 +52,19 @@ class LineScanner {
   std::size_t nextLf_;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// Tables rather than chains of comparisons: every character of a settings file passes here.
+struct CharTables {
+  bool blank[256] = {};
+  char lower[256] = {};
+  constexpr CharTables() {
+    for (int c = 0; c < 256; ++c)
+      lower[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char c : {' ', '\t', '\r', '\v', '\f'}) blank[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr CharTables kChars;
+
+bool IsBlank(char c) { return kChars.blank[static_cast<unsigned char>(c)]; }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -60,7 +72,7 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) { return kChars.lower[static_cast<unsigned char>(c)]; }
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -106,6 +118,15 @@ bool StartsSection(std::string_view content) {
   return false;
 }
 
+// As Classify finds a key line named other than `key`, without reading its value.
+bool IsKeyLineOtherThan(std::string_view content, std::string_view key) {
+  std::size_t first = 0;
+  while (first < content.size() && IsBlank(content[first])) ++first;
+  if (first == content.size() || content[first] == '[' || content[first] == ';') return false;
+  const std::size_t equals = content.find('=');
+  return equals != std::string_view::npos && !SameName(Trim(content.substr(0, equals)), key);
+}
+
 struct KeyPlace {
   bool sectionFound = false;
   bool keyFound = false;
@@ -123,9 +144,15 @@ KeyPlace Locate(std::string_view text, std::string_view section, std::string_vie
   Line line;
   bool inSection = false;
   while (scanner.Next(line)) {
-    const std::string_view content = text.substr(line.begin, line.end - line.begin);
+    const std::string_view content(text.data() + line.begin, line.end - line.begin);
     // Before the section only a section line matters: most lines need no closer look.
     if (!inSection && !StartsSection(content)) continue;
+    // In it, a key line of another name needs only its name read.
+    if (inSection && IsKeyLineOtherThan(content, key)) {
+      place.insertAt = line.next;
+      place.insertAfterUnterminated = !line.Terminated();
+      continue;
+    }
     const ParsedLine parsed = Classify(content);
     if (parsed.kind == LineKind::Section) {
       if (inSection) break;
@@ -182,6 +209,11 @@ bool IsDigit(char c, bool hex) {
 }  // namespace
 
 IniIndex::IniIndex(std::string_view text) {
+  // Every key line holds a "=": one allocation, not a growing vector's.
+  std::size_t equals = 0;
+  for (std::size_t at = text.find('='); at != std::string_view::npos; at = text.find('=', at + 1))
+    ++equals;
+  entries_.reserve(equals);
   LineScanner scanner(text);
   Line line;
   // Only the first section of a name counts, and in it the first key of a name.
@@ -189,7 +221,7 @@ IniIndex::IniIndex(std::string_view text) {
   std::string_view section;
   bool counted = false;
   while (scanner.Next(line)) {
-    const std::string_view content = text.substr(line.begin, line.end - line.begin);
+    const std::string_view content(text.data() + line.begin, line.end - line.begin);
     const ParsedLine parsed = Classify(content);
     if (parsed.kind == LineKind::Section) {
       section = parsed.name;

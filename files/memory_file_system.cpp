@@ -22,13 +22,22 @@ IoResult<> MemoryFileSystem::WriteFile(const std::string& path, std::string_view
 }
 
 void MemoryFileSystem::Put(const std::string& path, std::string_view bytes) {
-  files_.insert_or_assign(path, std::string(bytes));
+  // A file written again keeps its buffer.
+  if (const auto found = files_.find(path); found != files_.end())
+    found->second.assign(bytes);
+  else
+    files_.emplace(path, std::string(bytes));
 }
 
 std::optional<std::string> MemoryFileSystem::Get(const std::string& path) const {
   const auto found = files_.find(path);
   if (found == files_.end()) return std::nullopt;
   return found->second;
+}
+
+const std::string* MemoryFileSystem::Find(const std::string& path) const {
+  const auto found = files_.find(path);
+  return found == files_.end() ? nullptr : &found->second;
 }
 
 void MemoryFileSystem::Remove(const std::string& path) { files_.erase(path); }

@@ -22,6 +22,8 @@ class MemoryFileSystem : public FileSystem {
 
   void Put(const std::string& path, std::string_view bytes);
   std::optional<std::string> Get(const std::string& path) const;
+  // The bytes of `path` as held, without a copy; nullptr when there is no such file.
+  const std::string* Find(const std::string& path) const;
   void Remove(const std::string& path);
   // From now on reading `path` fails, as for a file the user may not read.
   void RefuseReads(const std::string& path);

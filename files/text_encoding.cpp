@@ -1,5 +1,6 @@
 #include "files/text_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ratiokit {
@@ -15,28 +16,32 @@ bool StartsWith(std::string_view bytes, std::string_view mark) {
   return bytes.substr(0, mark.size()) == mark;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+// The conversions write into room made beforehand for the longest result: a character at a
+// time through push_back costs a check of the room for every byte.
+char* AppendUtf8(char* out, char32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xF0 | (c >> 18));
+    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
 }
 
 std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   if (bytes.size() % 2 != 0) return std::nullopt;
-  std::string out;
-  out.reserve(bytes.size() / 2);
+  // A unit makes at most three bytes, a pair of them four.
+  std::string out(bytes.size() / 2 * 3, '\0');
+  char* at = out.data();
   const auto unit = [&](std::size_t i) {
     const auto a = static_cast<unsigned char>(bytes[i]);
     const auto b = static_cast<unsigned char>(bytes[i + 1]);
@@ -46,15 +51,17 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     const char16_t first = unit(i);
     if (first >= 0xDC00 && first <= 0xDFFF) return std::nullopt;
     if (first < 0xD800 || first > 0xDBFF) {
-      AppendUtf8(out, first);
+      at = AppendUtf8(at, first);
       continue;
     }
     if (i + 2 >= bytes.size()) return std::nullopt;
     const char16_t second = unit(i + 2);
     if (second < 0xDC00 || second > 0xDFFF) return std::nullopt;
-    AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (second - 0xDC00));
+    at = AppendUtf8(at,
+                    0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (second - 0xDC00));
     i += 2;
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 
@@ -88,25 +95,29 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
   return c;
 }
 
-void AppendUtf16(std::string& out, char16_t unit, bool bigEndian) {
+char* AppendUtf16(char* out, char16_t unit, bool bigEndian) {
   const auto high = static_cast<char>(unit >> 8);
   const auto low = static_cast<char>(unit & 0xFF);
-  out += bigEndian ? high : low;
-  out += bigEndian ? low : high;
+  *out++ = bigEndian ? high : low;
+  *out++ = bigEndian ? low : high;
+  return out;
 }
 
 std::string Utf8ToUtf16(std::string_view text, bool bigEndian) {
-  std::string out = std::string(bigEndian ? kUtf16BigMark : kUtf16LittleMark);
-  out.reserve(2 + text.size() * 2);
+  // Each byte makes at most two: a byte of its own a unit, four bytes a pair.
+  std::string out(2 + text.size() * 2, '\0');
+  const std::string_view mark = bigEndian ? kUtf16BigMark : kUtf16LittleMark;
+  char* at = std::copy(mark.begin(), mark.end(), out.data());
   for (std::size_t i = 0; i < text.size();) {
     const char32_t c = NextCodePoint(text, i);
     if (c < 0x10000) {
-      AppendUtf16(out, static_cast<char16_t>(c), bigEndian);
+      at = AppendUtf16(at, static_cast<char16_t>(c), bigEndian);
     } else {
-      AppendUtf16(out, static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), bigEndian);
-      AppendUtf16(out, static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)), bigEndian);
+      at = AppendUtf16(at, static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), bigEndian);
+      at = AppendUtf16(at, static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)), bigEndian);
     }
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 

@@ -27,6 +27,9 @@ namespace {
   std::abort();
 }
 
+// Two files' bytes alike, or both missing; read in place, without copies.
+bool Same(const std::string* a, const std::string* b) { return a && b ? *a == *b : a == b; }
+
 // Runs start-up; false when it reported values left out of `path`, the only thing it may
 // report.
 bool Start(MainFormLogic& form, const std::vector<std::string>& args, const std::string& path,
@@ -150,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MainFormLogic form(view);
   // Whatever start-up reported, it finished: the checks go on from what it loaded.
   Start(form, args, first, files);
-  if (files.WriteCount() != 0 || files.Get(first) != bytes) Fail("start-up wrote a file");
+  if (files.WriteCount() != 0 || !Same(files.Find(first), &bytes)) Fail("start-up wrote a file");
 
   // Bytes marked as UTF-16 that do not decode are no text: a close over them is refused.
   const bool text = !overCopy || DecodeText(bytes).has_value();
@@ -160,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const UncheckedError& e) {
     if (text || e.what() != "Unable to write to " + second)
       Fail(std::string("close raised '") + e.what() + "'");
-    if (files.Get(second) != bytes) Fail("a refused close changed the file");
+    if (!Same(files.Find(second), &bytes)) Fail("a refused close changed the file");
     return 0;
   }
   CheckWritten(form, second, files);
@@ -168,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((mode & 0x18) == 0x18) {
     IniFile many(keyByKey, files);
     CloseKeyByKey(form, many);
-    if (files.Get(keyByKey) != files.Get(second))
+    if (!Same(files.Find(keyByKey), files.Find(second)))
       Fail("one write differs from the writes key by key");
   }
 
@@ -185,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One input in two closes once more: the same fields give the same bytes.
   if (!overCopy && allKept && (mode & 0x20) != 0) {
     FormClose(again, third, files);
-    if (files.Get(third) != files.Get(second)) Fail("a second close writes other bytes");
+    if (!Same(files.Find(third), files.Find(second))) Fail("a second close writes other bytes");
   }
   return 0;
 }

@@ -111,6 +111,18 @@ TEST(IniFile, RelativePathIsNamedAsAbsolute) {
             std::filesystem::canonical(folder.Path()).string() + "/plain/RatioKit.ini");
 }
 
+// A path already absolute and normal is taken as it is; any other goes through the
+// library's normal form. Both must give what the library gives.
+TEST(IniFile, AbsolutePathIsTheNormalForm) {
+  for (const std::string path :
+       {"/fuzz/RatioKit.ini", "/", "/a//b", "/a/./b", "/a/../b", "/a/b/", "/a/b/.", "/a/..", "//a",
+        "/.hidden/..x/...", "relative/x", "./x", ""}) {
+    const std::string expected =
+        path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
+    EXPECT_EQ(AbsolutePath(path), expected) << path;
+  }
+}
+
 TEST_F(IniFileInFolder, PipeInTheFilesPlaceNeverBlocks) {
   ASSERT_EQ(mkfifo(path_.c_str(), 0644), 0);
   EXPECT_EQ(ini_.ReadString("Defaults", "Final"), "");
