@@ -118,11 +118,15 @@ bool StartsSection(std::string_view content) {
   return false;
 }
 
-// As Classify finds a key line named other than `key`, without reading its value.
-bool IsKeyLineOtherThan(std::string_view content, std::string_view key) {
+// As Classify finds a line that is neither blank nor a section nor a key named `key`,
+// without reading its value: in the section such a line only moves the place for a new key.
+bool IsOtherLineThanKey(std::string_view content, std::string_view key) {
   std::size_t first = 0;
   while (first < content.size() && IsBlank(content[first])) ++first;
-  if (first == content.size() || content[first] == '[' || content[first] == ';') return false;
+  if (first == content.size() || content[first] == '[') return false;
+  // A key's name starts at the line's first character that is not blank.
+  if (!key.empty() && Lower(content[first]) != Lower(key.front())) return true;
+  if (content[first] == ';') return false;
   const std::size_t equals = content.find('=');
   return equals != std::string_view::npos && !SameName(Trim(content.substr(0, equals)), key);
 }
@@ -148,7 +152,7 @@ KeyPlace Locate(std::string_view text, std::string_view section, std::string_vie
     // Before the section only a section line matters: most lines need no closer look.
     if (!inSection && !StartsSection(content)) continue;
     // In it, a key line of another name needs only its name read.
-    if (inSection && IsKeyLineOtherThan(content, key)) {
+    if (inSection && IsOtherLineThanKey(content, key)) {
       place.insertAt = line.next;
       place.insertAfterUnterminated = !line.Terminated();
       continue;
