@@ -212,8 +212,10 @@ TEST(SafeWriteKill, KilledWriterLeavesAWholeFile) {
     ASSERT_LE(names, 2u);
     leftBehind += names == 2 ? 1 : 0;
   }
-  // Only a kill between the link and the rename can leave a name, and that takes no time.
-  EXPECT_LE(leftBehind * 20, kKills) << leftBehind << " kills left a temporary file";
+  // Only a kill between the link and the rename can leave a name. That moment is short, but
+  // on a loaded machine the writer is often put aside right after the link, so the bound is
+  // loose: a writer that filled a named file leaves one at about every other kill.
+  EXPECT_LE(leftBehind * 4, kKills) << leftBehind << " kills left a temporary file";
   ASSERT_TRUE(SafeWriteFile(path, "done"));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"RatioKit.ini"});
 }
