@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/report_command.h"
 #include "files/memory_file_system.h"
 
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Each chart and save costs a whole file: past the second of each, an input only grows
   // slower, so the others are dropped with their values.
   std::vector<std::string> args;
-  bool saving = false, charting = false, printsReport = true;
+  bool printsReport = true;
   int charts = 0, saves = 0;
   for (std::size_t i = 0; i < given.size(); ++i) {
     std::string arg = std::move(given[i]);
@@ -64,16 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       arg = "--settings=" + settings;
     } else if (!args.empty() && args.back() == "--save") {
       arg = saved;
-      saving = true;
     } else if (arg.rfind("--save=", 0) == 0) {
       arg = "--save=" + saved;
-      saving = true;
     } else if (!args.empty() && args.back() == "--chart") {
       arg = chart;
-      charting = true;
     } else if (arg.rfind("--chart=", 0) == 0) {
       arg = "--chart=" + chart;
-      charting = true;
     } else if (arg.rfind("--batch", 0) == 0) {
       return 0;
     } else if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--list-gear-sets" ||
@@ -82,6 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       printsReport = false;
     }
     args.push_back(std::move(arg));
+  }
+
+  // The files a full report must leave, as the command reads the line: a value may look
+  // like an option ("--chart --save=x" draws the chart into a file named "--save=x").
+  std::vector<std::string> written;
+  try {
+    const ratiokit::CommandLine line = ratiokit::ParseCommandLine(args, false, files);
+    for (const std::string& path : line.session.saveFiles)
+      if (path != ratiokit::kStandardStream) written.push_back(path);
+    for (const ratiokit::ChartFile& file : line.session.chartFiles)
+      if (file.path != ratiokit::kStandardStream) written.push_back(file.path);
+  } catch (const ratiokit::UsageError&) {
+    // The run must then be a usage error, which is checked below.
   }
 
   std::ostringstream outStream, errStream;
@@ -99,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case ratiokit::kExitReport:
       // Notes and faults in a field's handler may come with a full report.
       if (out.empty()) Fail("a full report with nothing on stdout", out, err);
-      if (saving && printsReport && !files.Get(saved)) Fail("--save wrote no file", out, err);
-      if (charting && printsReport && !files.Get(chart)) Fail("--chart wrote no file", out, err);
+      if (printsReport)
+        for (const std::string& path : written)
+          if (!files.Find(path)) Fail("--save or --chart wrote no file " + path, out, err);
       break;
     case ratiokit::kExitRefused:
       if (err.empty()) Fail("a refusal without a reason", out, err);

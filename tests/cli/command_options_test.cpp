@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/main_form_logic.h"
+#include "cli/command_line.h"
 #include "export/report_writer.h"
 #include "settings/start_up.h"
 #include "tests/cli/command_runner.h"
@@ -57,6 +58,27 @@ TEST(CommandOptions, GnuHabits) {
   const Outcome version = Command({"--version"});
   EXPECT_EQ(version.status, kExitReport);
   EXPECT_EQ(Lines(version.out).at(0), "ratiokit-report 2.0.0.1");
+}
+
+// As getopt reads it: the word after an option that takes a value is that value, whatever
+// it looks like.
+TEST(CommandOptions, TheWordAfterAFileOptionIsItsFileName) {
+  const struct {
+    Args args;
+    std::vector<std::string> saves;
+    std::vector<std::string> charts;
+  } cases[] = {
+      {{"--test1", "--chart", "--save=x.txt"}, {}, {"--save=x.txt"}},
+      {{"--test1", "--save", "--chart"}, {"--chart"}, {}},
+      {{"--test1", "--save", "--", "--chart=c.svg"}, {"--"}, {"c.svg"}},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.session.saveFiles, c.saves) << c.args.at(1) << " " << c.args.at(2);
+    std::vector<std::string> charts;
+    for (const ChartFile& file : line.session.chartFiles) charts.push_back(file.path);
+    EXPECT_EQ(charts, c.charts) << c.args.at(1) << " " << c.args.at(2);
+  }
 }
 
 TEST(CommandOptions, GnuHabitsThatAreUsageErrors) {
