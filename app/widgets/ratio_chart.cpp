@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/widgets/fonts.h"
+#include "app/widgets/round_half_away.h"
 #include "app/widgets/text_colours.h"
 #include "calc/number_text.h"
 #include "chart/bar_palette.h"
@@ -102,14 +103,14 @@ RatioChart::Layout RatioChart::ComputeLayout() const {
   const QFontMetricsF fm(font());
   const double w = width();
   const double h = height();
-  const double inner_left = kFrameWidth + std::round(w * kLeftMarginPercent / 100);
-  const double inner_right = w - kFrameWidth - std::round(w * kRightMarginPercent / 100);
+  const double inner_left = kFrameWidth + RoundHalfAway(w * kLeftMarginPercent / 100);
+  const double inner_right = w - kFrameWidth - RoundHalfAway(w * kRightMarginPercent / 100);
   const double top = kFrameWidth + 3 + fm.height() + 4;
-  const double bottom = h - kFrameWidth - std::round(h * 0.04) - fm.height() - kTickLength;
+  const double bottom = h - kFrameWidth - RoundHalfAway(h * 0.04) - fm.height() - kTickLength;
 
   Layout l;
-  l.depth = std::round(kDepthPercent / 100 *
-                       std::max(0.0, std::min(inner_right - inner_left, bottom - top)) / 2);
+  l.depth = RoundHalfAway(kDepthPercent / 100 *
+                          std::max(0.0, std::min(inner_right - inner_left, bottom - top)) / 2);
   const double front_height = std::max(1.0, bottom - top - l.depth);
 
   double low = 0;

@@ -1,16 +1,32 @@
 #include "app/widgets/text_colours.h"
 
 #include <QEvent>
+#include <QRgba64>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ratiokit {
 
 namespace {
 
-double Linear(double channel) {
+constexpr double Linear(double channel) {
   return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// Linear() of the 256 channel values of a colour given in 8 bits, as QColor's redF() has
+// them (v * 257 / 65535 in float), worked out by the compiler: every designed colour and
+// palette colour is one, so the checks at start-up need neither pow() nor libm's pages.
+constexpr std::array<double, 256> kLinear8 = [] {
+  std::array<double, 256> table{};
+  for (int v = 0; v < 256; ++v) table[v] = Linear(static_cast<float>(v * 257) / 65535.0f);
+  return table;
+}();
+
+// `value` is the channel's 16 bits, `channel` the same as a fraction (redF() and the like).
+double LinearChannel(quint16 value, float channel) {
+  return value % 257 == 0 ? kLinear8[value / 257] : Linear(channel);
 }
 
 // Follows the palette of the widget it watches; one per widget.
@@ -55,7 +71,9 @@ class TextColourKeeper : public QObject {
 
 double RelativeLuminance(const QColor& colour) {
   const QColor c = colour.toRgb();
-  return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+  const QRgba64 v = c.rgba64();
+  return 0.2126 * LinearChannel(v.red(), c.redF()) + 0.7152 * LinearChannel(v.green(), c.greenF()) +
+         0.0722 * LinearChannel(v.blue(), c.blueF());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {

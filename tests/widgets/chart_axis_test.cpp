@@ -1,9 +1,45 @@
 #include <QTest>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/widgets/chart_axis.h"
 
 namespace ratiokit {
+
+namespace {
+
+// The scale worked out with log10 and pow, as the chart did before it had its own powers
+// of ten: the one to agree with.
+AxisScale LibmAxisScale(double low, double high, int max_intervals) {
+  low = std::min(low, 0.0);
+  high = std::max(high, 0.0);
+  if (high - low <= 0) high = 1;
+  max_intervals = std::max(max_intervals, 1);
+  const double raw = (high - low) / max_intervals;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  double step = 10 * magnitude;
+  for (const double m : {1.0, 2.0, 5.0}) {
+    if (m * magnitude * (1 + 1e-9) >= raw) {
+      step = m * magnitude;
+      break;
+    }
+  }
+  AxisScale scale;
+  scale.step = step;
+  scale.minimum = std::floor(low / step * (1 - 1e-9)) * step;
+  scale.maximum = std::ceil(high / step * (1 - 1e-9)) * step;
+  if (scale.minimum == 0) scale.minimum = 0;
+  scale.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
+  return scale;
+}
+
+bool Same(const AxisScale& a, const AxisScale& b) {
+  return a.minimum == b.minimum && a.maximum == b.maximum && a.step == b.step &&
+         a.decimals == b.decimals;
+}
+
+}  // namespace
 
 class ChartAxisTest : public QObject {
   Q_OBJECT
@@ -42,6 +78,47 @@ class ChartAxisTest : public QObject {
     QTEST(s.step, "step");
     QTEST(s.decimals, "decimals");
     QVERIFY(!std::signbit(s.minimum) || s.minimum < 0);
+  }
+
+  // Where a step of 1, 2 or 5 times a power of ten begins, log10 can round either way over
+  // the last few bits, and ten times a power of ten is not always the next one in doubles:
+  // the scale must still be the one log10 and pow give, bit for bit.
+  void agreesWithLog10AndPowAtEveryStepBoundary() {
+    for (int k = -8; k <= 17; ++k) {
+      for (const double m : {1.0, 2.0, 5.0}) {
+        const double edge = m * std::pow(10.0, k);
+        for (const double edge_side : {edge, edge * (1 + 1e-9)}) {
+          double raw = edge_side;
+          for (int i = 0; i < 64; ++i) raw = std::nextafter(raw, 0.0);
+          for (int i = 0; i <= 128; ++i, raw = std::nextafter(raw, 1e300)) {
+            for (const double low : {0.0, -raw / 3}) {
+              const AxisScale mine = ChooseAxisScale(low, low + raw, 1);
+              const AxisScale libm = LibmAxisScale(low, low + raw, 1);
+              if (!Same(mine, libm)) QFAIL(qPrintable(QString::number(raw, 'g', 17)));
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // The chart's own cases: bars from 0.01 to 1000 (gear ratios, final drives, overall
+  // ratios), with and without a negative one, on room for 1 to 40 intervals.
+  void agreesWithLog10AndPowOnChartRanges() {
+    std::vector<double> tops;
+    for (double top = 0.01; top < 1000; top *= 1.0137) tops.push_back(top);
+    for (int thousandths = 1; thousandths <= 10000; ++thousandths)
+      tops.push_back(thousandths / 1000.0);
+    for (const double top : tops) {
+      for (int intervals = 1; intervals <= 40; ++intervals) {
+        for (const double low : {0.0, 0.5, -0.37, -top}) {
+          const AxisScale mine = ChooseAxisScale(low, top, intervals);
+          const AxisScale libm = LibmAxisScale(low, top, intervals);
+          if (!Same(mine, libm))
+            QFAIL(qPrintable(QStringLiteral("%1 to %2 in %3").arg(low).arg(top).arg(intervals)));
+        }
+      }
+    }
   }
 };
 

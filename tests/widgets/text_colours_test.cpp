@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
 
 #include "app/widgets/text_colours.h"
 
@@ -14,6 +15,16 @@ namespace {
 // The windows' custom text colours: navy notice, dark-red title, blue and red link, black title.
 const QList<QColor> kDesigned = {QColor(0, 0, 128), QColor(128, 64, 64), QColor(Qt::blue),
                                  QColor(Qt::red), QColor(Qt::black)};
+
+// The sRGB transfer curve as WCAG 2 writes it, with pow() at run time.
+double WcagLinear(float channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double WcagLuminance(const QColor& c) {
+  return 0.2126 * WcagLinear(c.redF()) + 0.7152 * WcagLinear(c.greenF()) +
+         0.0722 * WcagLinear(c.blueF());
+}
 
 }  // namespace
 
@@ -40,6 +51,25 @@ class TextColoursTest : public QObject {
     QVERIFY2(std::abs(ContrastRatio(a, b) - ratio) < 0.01,
              qPrintable(QString::number(ContrastRatio(a, b))));
     QCOMPARE(ContrastRatio(a, b), ContrastRatio(b, a));
+  }
+
+  // The luminance is the formula's to the last bit, so every comparison against the 4.5:1
+  // minimum, and with it every colour chosen, comes out as the formula makes it: for each
+  // 8-bit value in each channel, and for 16-bit channels between them (the lightened colours).
+  void luminanceIsTheWcagFormulaToTheBit() {
+    for (int v = 0; v < 256; ++v) {
+      for (const QColor& c :
+           {QColor(v, 0, 0), QColor(0, v, 0), QColor(0, 0, v), QColor(v, 255 - v, v / 2)}) {
+        if (RelativeLuminance(c) != WcagLuminance(c)) QFAIL(qPrintable(c.name()));
+      }
+    }
+    for (const int v : {1, 256, 258, 1000, 10000, 32767, 32768, 65534}) {
+      const QColor c = QColor::fromRgba64(v, 65535 - v, v / 3 * 2);
+      QVERIFY2(RelativeLuminance(c) == WcagLuminance(c), qPrintable(QString::number(v)));
+    }
+    // Not only RGB colours: the lightened counterparts are made as HSL.
+    const QColor hsl = QColor::fromHslF(0.6f, 0.7f, 0.83f);
+    QVERIFY(RelativeLuminance(hsl) == WcagLuminance(hsl.toRgb()));
   }
 
   void lightBackgroundsKeepTheDesignedColours() {
