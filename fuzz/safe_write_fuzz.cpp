@@ -18,6 +18,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/safe_write.h"
@@ -42,26 +43,102 @@ const std::string& Folder() {
   return folder.Path();
 }
 
-// The folder stays open between inputs: a rewind reads its entries as they are now.
+// The folder stays open between inputs: a rewind reads its entries as they are now. The
+// harness makes and reads its files relative to it, without walking the path each time.
 DIR* OpenFolder() {
   static DIR* const folder = opendir(Folder().c_str());
   if (folder == nullptr) Fail("the scratch folder is gone");
   return folder;
 }
 
-std::vector<std::string> Names() {
-  std::vector<std::string> names;
+int FolderFd() {
+  static const int fd = dirfd(OpenFolder());
+  return fd;
+}
+
+bool RunAsRoot() {
+  static const bool root = geteuid() == 0;
+  return root;
+}
+
+// Names that only look like the leftovers of a write of RatioKit.ini or real.ini. They never
+// change, so they are made once and kept open; every input checks that each name still stands
+// for the file made (its inode in the listing) and that the file holds what it was given.
+struct KeptFile {
+  std::string name;
+  int fd = -1;
+  ino_t inode = 0;
+};
+constexpr std::string_view kNotOurs = "not ours";
+
+const std::vector<KeptFile>& KeptFiles() {
+  static const std::vector<KeptFile> kept = [] {
+    std::vector<KeptFile> files;
+    for (const char* name :
+         {".RatioKit.ini.zz.tmp", ".RatioKit.inix.1.tmp", ".real.ini.zz.tmp", ".real.inix.1.tmp"}) {
+      KeptFile file{name};
+      file.fd = openat(FolderFd(), name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      struct stat st {};
+      if (file.fd < 0 ||
+          write(file.fd, kNotOurs.data(), kNotOurs.size()) !=
+              static_cast<ssize_t>(kNotOurs.size()) ||
+          fstat(file.fd, &st) != 0)
+        Fail(std::string("cannot make ") + name);
+      file.inode = st.st_ino;
+      files.push_back(std::move(file));
+    }
+    return files;
+  }();
+  return kept;
+}
+
+bool IsKept(const std::string& name) {
+  for (const KeptFile& file : KeptFiles())
+    if (file.name == name) return true;
+  return false;
+}
+
+// One entry of the folder as a listing finds it.
+struct Entry {
+  std::string name;
+  ino_t inode;
+};
+
+std::vector<Entry> Entries() {
+  std::vector<Entry> entries;
   DIR* folder = OpenFolder();
   rewinddir(folder);
   while (const dirent* entry = readdir(folder)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+      entries.push_back({entry->d_name, entry->d_ino});
   }
-  std::sort(names.begin(), names.end());
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  return entries;
+}
+
+// The kept files as they were made: each name the file made, each content whole. A file of
+// known small size read with room to spare gives its whole content in one read.
+void CheckKeptFiles(const std::vector<Entry>& entries) {
+  for (const KeptFile& file : KeptFiles()) {
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Entry& e) { return e.name == file.name; });
+    if (found == entries.end() || found->inode != file.inode) Fail(file.name + " was replaced");
+    char bytes[64];
+    const ssize_t n = pread(file.fd, bytes, sizeof bytes, 0);
+    if (n < 0 || std::string_view(bytes, static_cast<size_t>(n)) != kNotOurs)
+      Fail(file.name + " was changed");
+  }
+}
+
+// The names this input made, in the order made, besides the kept files.
+std::vector<std::string>& Made() {
+  static std::vector<std::string> names;
   return names;
 }
 
-// What the folder held at the end of the last input, checked against its listing then.
+// What the folder held at the end of the last input besides the kept files, checked against
+// its listing then.
 std::vector<std::string>& LastNames() {
   static std::vector<std::string> names;
   return names;
@@ -69,10 +146,12 @@ std::vector<std::string>& LastNames() {
 
 void Clear() {
   for (const std::string& name : LastNames()) {
-    const std::string path = Folder() + "/" + name;
-    if (unlink(path.c_str()) != 0 && rmdir(path.c_str()) != 0) Fail("cannot clear " + path);
+    if (unlinkat(FolderFd(), name.c_str(), 0) != 0 &&
+        unlinkat(FolderFd(), name.c_str(), AT_REMOVEDIR) != 0)
+      Fail("cannot clear " + name);
   }
   LastNames().clear();
+  Made().clear();
 }
 
 // The bits a new file is given without a chmod, as the umask leaves them.
@@ -85,22 +164,30 @@ mode_t CreatedMode() {
   return mode;
 }
 
-void Put(const std::string& name, const std::string& bytes, mode_t mode) {
-  const std::string path = Folder() + "/" + name;
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+// A new file with `bytes` and the permission bits `mode`; `made` gets its status.
+void Put(const std::string& name, std::string_view bytes, mode_t mode,
+         struct stat* made = nullptr) {
+  const int fd = openat(FolderFd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-      (mode != CreatedMode() && fchmod(fd, mode) != 0))
-    Fail("cannot make " + path);
+      (mode != CreatedMode() && fchmod(fd, mode) != 0) || (made != nullptr && fstat(fd, made) != 0))
+    Fail("cannot make " + name);
   close(fd);
+  Made().push_back(name);
 }
 
-std::optional<std::string> Get(const std::string& name) {
-  const int fd = open((Folder() + "/" + name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// The whole content of a regular file and its status, read up to the size the status gives:
+// nothing else writes to the folder while an input is checked.
+std::optional<std::string> Get(const std::string& name, struct stat& status) {
+  const int fd = openat(FolderFd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  std::string bytes;
-  char buffer[65536];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+  if (fstat(fd, &status) != 0) Fail("cannot read " + name);
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n <= 0) Fail("cannot read " + name);
+    got += static_cast<std::size_t>(n);
+  }
   close(fd);
   return bytes;
 }
@@ -133,6 +220,7 @@ struct Case {
   std::string path;      // what the safe write is given
   std::string file;      // the regular file behind it, when there is one ("" otherwise)
   bool fileExists = false;
+  struct stat oldStatus {};  // the status of that file before the write, when it exists
   std::string link;      // the link text of kTarget, for the link shapes
   int reader = -1;       // the reading end of a pipe
   int descriptor = -1;   // the descriptor behind /dev/fd/N
@@ -143,9 +231,10 @@ Case Make(Shape shape, const std::string& old, mode_t mode) {
   Case c;
   c.shape = shape;
   c.path = Folder() + "/" + kTarget;
-  const std::string target = Folder() + "/" + kTarget;
+  const int folder = FolderFd();
   const auto link = [&](const std::string& text, const std::string& name) {
-    if (symlink(text.c_str(), (Folder() + "/" + name).c_str()) != 0) Fail("cannot link " + name);
+    if (symlinkat(text.c_str(), folder, name.c_str()) != 0) Fail("cannot link " + name);
+    Made().push_back(name);
   };
   switch (shape) {
     case Shape::Missing:
@@ -154,12 +243,12 @@ Case Make(Shape shape, const std::string& old, mode_t mode) {
     case Shape::File:
       c.file = kTarget;
       c.fileExists = true;
-      Put(kTarget, old, mode);
+      Put(kTarget, old, mode, &c.oldStatus);
       break;
     case Shape::LinkToFile:
       c.file = "real.ini";
       c.fileExists = true;
-      Put(c.file, old, mode);
+      Put(c.file, old, mode, &c.oldStatus);
       link(c.link = "real.ini", kTarget);
       break;
     case Shape::DanglingLink:
@@ -169,7 +258,7 @@ Case Make(Shape shape, const std::string& old, mode_t mode) {
     case Shape::LinkChain:
       c.file = "real.ini";
       c.fileExists = true;
-      Put(c.file, old, mode);
+      Put(c.file, old, mode, &c.oldStatus);
       link("real.ini", "hop");
       link(c.link = Folder() + "/hop", kTarget);
       break;
@@ -178,14 +267,16 @@ Case Make(Shape shape, const std::string& old, mode_t mode) {
       c.mustFailWith = ELOOP;
       break;
     case Shape::Folder:
-      if (mkdir(target.c_str(), 0755) != 0) Fail("cannot make a folder");
+      if (mkdirat(folder, kTarget.c_str(), 0755) != 0) Fail("cannot make a folder");
+      Made().push_back(kTarget);
       c.mustFailWith = EISDIR;
       break;
     case Shape::PipeWithReader:
     case Shape::PipeWithoutReader:
-      if (mkfifo(target.c_str(), 0644) != 0) Fail("cannot make a pipe");
+      if (mkfifoat(folder, kTarget.c_str(), 0644) != 0) Fail("cannot make a pipe");
+      Made().push_back(kTarget);
       if (shape == Shape::PipeWithReader) {
-        c.reader = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        c.reader = openat(folder, kTarget.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (c.reader < 0) Fail("cannot open the pipe");
       } else {
         c.mustFailWith = ENXIO;
@@ -202,9 +293,9 @@ Case Make(Shape shape, const std::string& old, mode_t mode) {
       break;
     case Shape::OwnDescriptorOfAFile:
       c.file = "out.txt";
-      c.descriptor = open((Folder() + "/out.txt").c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      c.descriptor = openat(folder, c.file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (c.descriptor < 0) Fail("cannot make out.txt");
+      Made().push_back(c.file);
       c.path = "/dev/fd/" + std::to_string(c.descriptor);
       break;
     case Shape::OwnDescriptorOfAPipe: {
@@ -239,7 +330,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzInput in(data, size);
   const auto shape = static_cast<Shape>(in.Byte() % kShapes);
   // Root may write any file; anyone else is given files they may write.
-  const mode_t mode = kModes[in.Byte() % 8] | (geteuid() == 0 ? 0 : 0600);
+  const mode_t mode = kModes[in.Byte() % 8] | (RunAsRoot() ? 0 : 0600);
   const int leftovers = in.Byte() % 3;
   const int environment = in.Byte() % 3;
   const std::uint8_t fault = in.Byte();
@@ -254,6 +345,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (shape == Shape::PipeWithReader || shape == Shape::OwnDescriptorOfAPipe)
     bytes.resize(std::min(bytes.size(), kPipeRoom));
 
+  KeptFiles();
   Clear();
   Case c = Make(shape, old, mode);
   // Leftovers of a killed writer of the same file, and names that only look like them.
@@ -263,11 +355,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     removable.push_back("." + stem + ".dead" + std::to_string(i) + ".tmp");
     Put(removable.back(), old, 0600);
   }
-  Put("." + stem + ".zz.tmp", "not ours", 0600);
-  Put("." + stem + "x.1.tmp", "not ours", 0600);
-  const std::vector<std::string> before = Names();
-  struct stat oldStat {};
-  const bool hadFile = c.fileExists && stat((Folder() + "/" + c.file).c_str(), &oldStat) == 0;
+  // What the folder holds now: each name made above was new (made exclusively) and the
+  // folder held only the kept files before.
+  std::vector<std::string> before = Made();
+  for (const KeptFile& file : KeptFiles()) before.push_back(file.name);
+  std::sort(before.begin(), before.end());
 
   FailingCalls calls;
   // No step fails past its 64th call: a write in more than twice as many pieces only
@@ -295,18 +387,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The file behind the target: the new content whole, or the old one (or none) as it was.
   if (!c.file.empty()) {
-    const std::optional<std::string> now = Get(c.file);
+    struct stat st {};
+    const std::optional<std::string> now = Get(c.file, st);
     if (written && now != bytes) Fail("a successful write left other content");
     if (!written && c.shape != Shape::OwnDescriptorOfAFile) {
-      if (c.fileExists ? now != old : now.has_value())
-        Fail("a failed write changed " + c.file);
+      if (c.fileExists ? now != old : now.has_value()) Fail("a failed write changed " + c.file);
     }
-    if (hadFile) {
-      struct stat st {};
-      if (stat((Folder() + "/" + c.file).c_str(), &st) != 0 ||
-          (st.st_mode & 07777) != (oldStat.st_mode & 07777))
-        Fail("the permission bits of " + c.file + " changed");
-    }
+    if (c.fileExists && (!now || (st.st_mode & 07777) != (c.oldStatus.st_mode & 07777)))
+      Fail("the permission bits of " + c.file + " changed");
   }
   if (c.reader >= 0) {
     const std::string received = ReadToEnd(c.reader);
@@ -320,7 +408,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Links stay links to where they pointed.
   if (!c.link.empty()) {
     char text[4096];
-    const ssize_t n = readlink((Folder() + "/" + kTarget).c_str(), text, sizeof text);
+    const ssize_t n = readlinkat(FolderFd(), kTarget.c_str(), text, sizeof text);
     if (n < 0 || std::string(text, static_cast<size_t>(n)) != c.link) Fail("a link was replaced");
   }
 
@@ -332,11 +420,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!c.fileExists) expected.push_back(c.file);
     std::sort(expected.begin(), expected.end());
   }
-  LastNames() = Names();
-  if (LastNames() != expected) {
+  const std::vector<Entry> entries = Entries();
+  bool same = entries.size() == expected.size();
+  for (std::size_t i = 0; same && i < entries.size(); ++i) same = entries[i].name == expected[i];
+  if (!same) {
     std::string listing;
-    for (const std::string& name : LastNames()) listing += " " + name;
+    for (const Entry& entry : entries) listing += " " + entry.name;
     Fail("the folder holds" + listing);
   }
+  CheckKeptFiles(entries);
+  for (const Entry& entry : entries)
+    if (!IsKept(entry.name)) LastNames().push_back(entry.name);
   return 0;
 }
