@@ -283,12 +283,8 @@ IoResult<> SafeWriteFile(const std::string& path, std::string_view bytes, System
       break;
   }
 
-  struct stat st {};
-  std::optional<struct stat> old;
-  if (stat(target.path.c_str(), &st) == 0)
-    old = st;
-  else if (errno != ENOENT)
-    return Fail(errno);
+  const std::optional<struct stat>& old = target.status;
+  if (!old && target.statusError != ENOENT) return Fail(target.statusError);
   if (old) {
     if (S_ISDIR(old->st_mode)) return Fail(EISDIR);
     if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return Fail(errno);

@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace ratiokit {
 
@@ -71,19 +73,27 @@ IoResult<WriteTarget> ResolveWriteTarget(const std::string& start) {
   std::string path = start;
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+    const bool found = lstat(path.c_str(), &st) == 0;
+    const int error = found ? 0 : errno;
+    if (!found || !S_ISLNK(st.st_mode)) {
       WriteTarget target;
-      target.path = path;
+      target.path = std::move(path);
+      if (found)
+        target.status = st;
+      target.statusError = error;
       return target;
     }
     if (OnProcFileSystem(FolderOf(path))) return DescriptorTarget(path);
-    std::string text(PATH_MAX, '\0');
-    const ssize_t n = readlink(path.c_str(), text.data(), text.size());
+    char text[PATH_MAX];
+    const ssize_t n = readlink(path.c_str(), text, sizeof text);
     if (n < 0) return SystemError(errno);
     if (n == 0) return SystemError(ENOENT);
-    if (static_cast<std::size_t>(n) >= text.size()) return SystemError(ENAMETOOLONG);
-    text.resize(static_cast<std::size_t>(n));
-    path = text.front() == '/' ? text : FolderOf(path) + "/" + text;
+    if (static_cast<std::size_t>(n) >= sizeof text) return SystemError(ENAMETOOLONG);
+    const std::string_view next(text, static_cast<std::size_t>(n));
+    if (next.front() == '/')
+      path = next;
+    else
+      path = FolderOf(path).append("/").append(next);
   }
   return SystemError(ELOOP);
 }

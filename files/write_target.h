@@ -2,6 +2,9 @@
 // a file to replace, or an open descriptor behind /dev/stdout, /dev/fd/N or >(...).
 #pragma once
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <string>
 
 #include "files/io_result.h"
@@ -21,6 +24,11 @@ struct WriteTarget {
   // The file (File) or the /proc link (DescriptorLink).
   std::string path;
   int descriptor = -1;
+  // What the last look at the file found (File): its status when it exists, else the
+  // reason it could not be had (ENOENT for a file yet to create). The file is no link, so
+  // this is what a stat() of it gives.
+  std::optional<struct stat> status;
+  int statusError = 0;
 };
 
 // Follows symbolic links hop by hop; a dangling link names the file to create. A link in
