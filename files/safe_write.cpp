@@ -1,5 +1,6 @@
 #include "files/safe_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -131,13 +132,16 @@ bool Fill(SystemCalls& calls, int fd, std::string_view bytes,
          calls.FSync(fd) == 0;
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (fsync(fd) != 0) {
+// After a replace: the leftovers of killed writers beside the target go, then the folder's
+// entries go to the disk, the target's new one with them. One opening of the folder does both.
+void TidyAndSyncFolder(const std::string& target) {
+  DIR* folder = opendir(FolderOf(target).c_str());
+  if (folder == nullptr) return;
+  RemoveLeftoverTemporaries(folder, NameOf(target));
+  if (fsync(dirfd(folder)) != 0) {
     // The target has its new content already; a folder that takes no fsync fails nothing.
   }
-  close(fd);
+  closedir(folder);
 }
 
 // An unnamed file can be given a name only through /proc.
@@ -292,8 +296,7 @@ IoResult<> SafeWriteFile(const std::string& path, std::string_view bytes, System
     if (!S_ISREG(old->st_mode)) return WriteOpenedStream(calls, target.path, bytes, 0);
   }
   const IoResult<> written = Replace(calls, target.path, bytes, old);
-  if (written) RemoveLeftoverTemporaries(target.path);
-  if (written) SyncFolder(FolderOf(target.path));
+  if (written) TidyAndSyncFolder(target.path);
   return written;
 }
 

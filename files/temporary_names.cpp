@@ -64,15 +64,11 @@ bool IsTemporaryNameOf(std::string_view entry, std::string_view targetName) {
   return true;
 }
 
-void RemoveLeftoverTemporaries(const std::string& target) {
-  DIR* folder = opendir(FolderOf(target).c_str());
-  if (folder == nullptr) return;
-  const std::string name = NameOf(target);
+void RemoveLeftoverTemporaries(DIR* folder, std::string_view targetName) {
   std::vector<std::string> found;
   while (const dirent* entry = readdir(folder))
-    if (IsTemporaryNameOf(entry->d_name, name)) found.emplace_back(entry->d_name);
+    if (IsTemporaryNameOf(entry->d_name, targetName)) found.emplace_back(entry->d_name);
   for (const std::string& leftover : found) RemoveIfAbandoned(dirfd(folder), leftover.c_str());
-  closedir(folder);
 }
 
 }  // namespace ratiokit

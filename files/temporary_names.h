@@ -2,6 +2,8 @@
 // place, ".<name>.<hex>.tmp", and the clearing of those that a killed writer left behind.
 #pragma once
 
+#include <dirent.h>
+
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,7 @@ bool IsTemporaryNameOf(std::string_view entry, std::string_view targetName);
 
 // Removes the target's temporaries that no writer is filling now: a writer holds an
 // exclusive flock() on its temporary from creation to rename, and a kill releases it.
-void RemoveLeftoverTemporaries(const std::string& target);
+// `folder` is the target's folder, opened and not read yet; it stays open for the caller.
+void RemoveLeftoverTemporaries(DIR* folder, std::string_view targetName);
 
 }  // namespace ratiokit
