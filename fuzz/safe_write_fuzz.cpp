@@ -138,20 +138,26 @@ std::vector<std::string>& Made() {
 }
 
 // What the folder held at the end of the last input besides the kept files, checked against
-// its listing then.
-std::vector<std::string>& LastNames() {
-  static std::vector<std::string> names;
+// its listing then: the names one after the other, each ended by a NUL. Kept in room made
+// once, so that no input frees what another allocated: libFuzzer runs an input again to look
+// for a leak whenever it allocates more than it frees.
+std::string& LastNames() {
+  static std::string names = [] {
+    std::string room;
+    room.reserve(1 << 16);
+    return room;
+  }();
   return names;
 }
 
 void Clear() {
-  for (const std::string& name : LastNames()) {
-    if (unlinkat(FolderFd(), name.c_str(), 0) != 0 &&
-        unlinkat(FolderFd(), name.c_str(), AT_REMOVEDIR) != 0)
-      Fail("cannot clear " + name);
+  const std::string& names = LastNames();
+  for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    const char* name = names.c_str() + at;
+    if (unlinkat(FolderFd(), name, 0) != 0 && unlinkat(FolderFd(), name, AT_REMOVEDIR) != 0)
+      Fail(std::string("cannot clear ") + name);
   }
   LastNames().clear();
-  Made().clear();
 }
 
 // The bits a new file is given without a chmod, as the umask leaves them.
@@ -357,7 +363,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // What the folder holds now: each name made above was new (made exclusively) and the
   // folder held only the kept files before.
-  std::vector<std::string> before = Made();
+  std::vector<std::string> before;
+  before.swap(Made());
   for (const KeptFile& file : KeptFiles()) before.push_back(file.name);
   std::sort(before.begin(), before.end());
 
@@ -430,6 +437,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckKeptFiles(entries);
   for (const Entry& entry : entries)
-    if (!IsKept(entry.name)) LastNames().push_back(entry.name);
+    if (!IsKept(entry.name)) LastNames().append(entry.name).push_back('\0');
   return 0;
 }
