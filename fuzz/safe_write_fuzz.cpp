@@ -106,6 +106,7 @@ struct Entry {
 
 std::vector<Entry> Entries() {
   std::vector<Entry> entries;
+  entries.reserve(16);
   DIR* folder = OpenFolder();
   rewinddir(folder);
   while (const dirent* entry = readdir(folder)) {
@@ -131,9 +132,13 @@ void CheckKeptFiles(const std::vector<Entry>& entries) {
   }
 }
 
-// The names this input made, in the order made, besides the kept files.
+// The names this input made, in the order made, besides the kept files; emptied at its end.
 std::vector<std::string>& Made() {
-  static std::vector<std::string> names;
+  static std::vector<std::string> names = [] {
+    std::vector<std::string> room;
+    room.reserve(16);
+    return room;
+  }();
   return names;
 }
 
@@ -347,6 +352,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int repeat = 1 + in.Byte() % 64;
   const std::string piece = in.Rest();
   std::string bytes;
+  bytes.reserve(piece.size() * static_cast<std::size_t>(repeat));
   for (int i = 0; i < repeat; ++i) bytes += piece;
   if (shape == Shape::PipeWithReader || shape == Shape::OwnDescriptorOfAPipe)
     bytes.resize(std::min(bytes.size(), kPipeRoom));
@@ -363,8 +369,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // What the folder holds now: each name made above was new (made exclusively) and the
   // folder held only the kept files before.
-  std::vector<std::string> before;
-  before.swap(Made());
+  std::vector<std::string_view> before;
+  before.reserve(Made().size() + KeptFiles().size() + 1);
+  before.assign(Made().begin(), Made().end());
   for (const KeptFile& file : KeptFiles()) before.push_back(file.name);
   std::sort(before.begin(), before.end());
 
@@ -416,11 +423,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!c.link.empty()) {
     char text[4096];
     const ssize_t n = readlinkat(FolderFd(), kTarget.c_str(), text, sizeof text);
-    if (n < 0 || std::string(text, static_cast<size_t>(n)) != c.link) Fail("a link was replaced");
+    if (n < 0 || std::string_view(text, static_cast<size_t>(n)) != c.link)
+      Fail("a link was replaced");
   }
 
   // Nothing new beside the target; a success takes the leftovers of its own file away.
-  std::vector<std::string> expected = before;
+  std::vector<std::string_view> expected = std::move(before);
   if (written && Replaced(shape)) {
     for (const std::string& name : removable)
       expected.erase(std::remove(expected.begin(), expected.end(), name), expected.end());
@@ -438,5 +446,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckKeptFiles(entries);
   for (const Entry& entry : entries)
     if (!IsKept(entry.name)) LastNames().append(entry.name).push_back('\0');
+  Made().clear();
   return 0;
 }
