@@ -83,17 +83,20 @@ IoResult<WriteTarget> ResolveWriteTarget(const std::string& start) {
       target.statusError = error;
       return target;
     }
-    if (OnProcFileSystem(FolderOf(path))) return DescriptorTarget(path);
+    std::string folder = FolderOf(path);
+    if (OnProcFileSystem(folder)) return DescriptorTarget(path);
     char text[PATH_MAX];
     const ssize_t n = readlink(path.c_str(), text, sizeof text);
     if (n < 0) return SystemError(errno);
     if (n == 0) return SystemError(ENOENT);
     if (static_cast<std::size_t>(n) >= sizeof text) return SystemError(ENAMETOOLONG);
     const std::string_view next(text, static_cast<std::size_t>(n));
-    if (next.front() == '/')
+    if (next.front() == '/') {
       path = next;
-    else
-      path = FolderOf(path).append("/").append(next);
+    } else {
+      folder.append("/").append(next);
+      path = std::move(folder);
+    }
   }
   return SystemError(ELOOP);
 }
