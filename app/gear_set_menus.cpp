@@ -44,7 +44,10 @@ void FillWhenShown(QMenu& menu, const GearSetMenuNode& node, GearSetMenuKind kin
 
 void FillGearSetMenu(QMenu& menu, GearSetMenuKind kind,
                      const std::function<void(const GearSet&)>& pick) {
-  FillWhenShown(menu, GearSetMenuTree(), kind, pick);
+  // The tree itself waits for the first open of either menu, too.
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, kind, pick] {
+    if (menu.isEmpty()) AddChildren(menu, GearSetMenuTree(), kind, pick);
+  });
 }
 
 }  // namespace ratiokit
