@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QThreadPool>
 #include <exception>
 
 #include "app/message_boxes.h"
@@ -12,6 +13,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // menus match the menu bar, and every line edit's first layout (made in the application's
   // font before it takes the window's) finds that face loaded already.
   setFont(DialogFont(11));
+  // Qt's raster engine splits a fill of 96 rows or more into bands for the global thread
+  // pool, and the first frame has one: the gradient of the results' scroll bar, which is
+  // always shown. A thread per core, some 40 kB each, for so narrow a strip gains the
+  // window nothing; RatioKit has no other work for the pool, and one helper draws the same
+  // pixels.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 void Application::ShowError(const QString& message) {
