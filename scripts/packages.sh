@@ -2,9 +2,10 @@
 # runs with, when any is missing.
 
 # What building and running the two programs needs: help2man writes the man pages,
-# rsvg-convert renders the icon, qt6-wayland runs the window on Wayland.
+# rsvg-convert renders the icon, qt6-wayland runs the window on Wayland, lld lays out the
+# window's start-up code together (without it the window links as before).
 RATIOKIT_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config lld
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 fonts-dejavu-core
   librsvg2-bin help2man
