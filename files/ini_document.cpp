@@ -57,6 +57,11 @@ bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
   return true;
 }
 
+void IniDocument::EditSection(std::string_view section, std::span<const IniEdit> edits) {
+  EditIniSection(text_, section, edits);
+  index_.reset();
+}
+
 IoResult<> IniDocument::Save(const std::string& path, FileSystem& files) const {
   if (readError_) return *readError_;
   files.CreateMissingFolders(path);

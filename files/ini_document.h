@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ class IniDocument {
   void WriteBool(std::string_view section, std::string_view key, bool value);
   // True when the key was there.
   bool DeleteKey(std::string_view section, std::string_view key);
+  // Many writes and removals in one section, as they would be made one after another.
+  void EditSection(std::string_view section, std::span<const IniEdit> edits);
 
   // Writes the text back, in the encoding the file had (8-bit for a new file), making the
   // folders missing above it.

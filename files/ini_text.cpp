@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace ratiokit {
@@ -74,8 +77,20 @@ std::string_view Trim(std::string_view s) {
 
 char Lower(char c) { return kChars.lower[static_cast<unsigned char>(c)]; }
 
+// A few features of a section's and a key's name that SameName would find alike: their
+// lengths and the key's first and last letters in lower case. Names that differ in them
+// are told apart by one comparison; the rest go on to SameName.
+std::uint64_t NamesTag(std::string_view section, std::string_view key) {
+  const auto letter = [](char c) { return static_cast<std::uint64_t>(static_cast<unsigned char>(Lower(c))); };
+  std::uint64_t tag = (section.size() & 0xFFFF) << 48 | (key.size() & 0xFFFF) << 32;
+  if (!key.empty()) tag |= letter(key.front()) << 8 | letter(key.back());
+  return tag;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Names are most often spelt alike: one comparison of the bytes settles those.
+  if (a == b) return true;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
@@ -237,7 +252,8 @@ IniIndex::IniIndex(std::string_view text) {
       const auto offset = [&](std::string_view part) {
         return Span{static_cast<std::size_t>(part.data() - text.data()), part.size()};
       };
-      entries_.push_back({offset(section), offset(parsed.name), offset(value)});
+      entries_.push_back(
+          {NamesTag(section, parsed.name), offset(section), offset(parsed.name), offset(value)});
     }
   }
 }
@@ -245,8 +261,10 @@ IniIndex::IniIndex(std::string_view text) {
 std::optional<std::string> IniIndex::Find(std::string_view text, std::string_view section,
                                           std::string_view key) const {
   const auto part = [&](Span span) { return text.substr(span.begin, span.size); };
+  const std::uint64_t names = NamesTag(section, key);
   for (const Entry& entry : entries_)
-    if (SameName(part(entry.key), key) && SameName(part(entry.section), section))
+    if (entry.names == names && SameName(part(entry.key), key) &&
+        SameName(part(entry.section), section))
       return std::string(part(entry.value));
   return std::nullopt;
 }
@@ -294,6 +312,197 @@ bool RemoveIniKey(std::string& text, std::string_view section, std::string_view 
   if (!place.keyFound) return false;
   text.erase(place.keyLine.begin, place.keyLine.next - place.keyLine.begin);
   return true;
+}
+
+namespace {
+
+// A line of the section an EditIniSection works on, as it stands after the edits so far:
+// its content and line end come from the text or from the edits.
+struct SectionLine {
+  std::string_view content;
+  std::string_view end;
+  bool blank = false;
+  bool key = false;  // a key line named `name`
+  std::string_view name;
+  std::uint64_t tag = 0;  // NamesTag of the name
+  std::size_t equals = 0;
+};
+
+// The first section of a name, its header line first, split into lines once.
+struct SectionText {
+  bool found = false;
+  std::size_t begin = 0;  // where the header line starts
+  std::size_t end = 0;    // where the next section line starts, or the text's end
+  std::vector<SectionLine> lines;
+};
+
+SectionText FindSection(std::string_view text, std::string_view section) {
+  SectionText found;
+  LineScanner scanner(text);
+  Line line;
+  while (scanner.Next(line)) {
+    const std::string_view content(text.data() + line.begin, line.end - line.begin);
+    if (!found.found && !StartsSection(content)) continue;
+    const ParsedLine parsed = Classify(content);
+    if (parsed.kind == LineKind::Section) {
+      if (found.found) {
+        found.end = line.begin;
+        return found;
+      }
+      if (!SameName(parsed.name, section)) continue;
+      found.found = true;
+      found.begin = line.begin;
+    }
+    SectionLine& kept = found.lines.emplace_back();
+    kept.content = content;
+    kept.end = text.substr(line.end, line.next - line.end);
+    kept.blank = parsed.kind == LineKind::Blank;
+    kept.key = parsed.kind == LineKind::Key;
+    kept.name = parsed.name;
+    kept.tag = NamesTag({}, parsed.name);
+    kept.equals = parsed.equals;
+  }
+  found.end = text.size();
+  return found;
+}
+
+// A key the one-pass edit can take: a line "key=value" made of it reads back as that key.
+bool PlainKey(std::string_view key) {
+  return !key.empty() && !IsBlank(key.front()) && !IsBlank(key.back()) && key.front() != '[' &&
+         key.front() != ';' && key.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+// The line end LineEndOf finds in the bytes of `pieces` one after another.
+std::string_view LineEndOfPieces(std::initializer_list<std::span<const std::string_view>> pieces) {
+  bool anyBefore = false;
+  char before = '\0';
+  for (const std::span<const std::string_view> group : pieces) {
+    for (const std::string_view piece : group) {
+      const std::size_t newline = piece.find('\n');
+      if (newline != std::string_view::npos) {
+        const bool crBefore = newline > 0 ? piece[newline - 1] == '\r' : anyBefore && before == '\r';
+        return crBefore ? "\r\n" : "\n";
+      }
+      if (!piece.empty()) {
+        anyBefore = true;
+        before = piece.back();
+      }
+    }
+  }
+  return "\r\n";
+}
+
+}  // namespace
+
+void EditIniSection(std::string& text, std::string_view section, std::span<const IniEdit> edits) {
+  bool onePass = true;
+  std::vector<std::uint64_t> tags(edits.size());
+  for (std::size_t i = 0; i < edits.size() && onePass; ++i) {
+    onePass = PlainKey(edits[i].key) &&
+              (!edits[i].value || edits[i].value->find_first_of("\r\n") == std::string_view::npos);
+    tags[i] = NamesTag({}, edits[i].key);
+    for (std::size_t j = 0; j < i && onePass; ++j)
+      onePass = tags[j] != tags[i] || !SameName(edits[j].key, edits[i].key);
+  }
+  std::size_t next = 0;
+  const auto oneByOne = [&] {
+    for (; next < edits.size(); ++next) {
+      if (edits[next].value)
+        SetIniValue(text, section, edits[next].key, *edits[next].value);
+      else
+        RemoveIniKey(text, section, edits[next].key);
+    }
+  };
+  if (!onePass) return oneByOne();
+
+  // Until the section is there, a removal finds nothing and a new value makes the section.
+  SectionText found = FindSection(text, section);
+  while (!found.found && next < edits.size()) {
+    const IniEdit& edit = edits[next++];
+    if (edit.value) {
+      SetIniValue(text, section, edit.key, *edit.value);
+      found = FindSection(text, section);
+    }
+  }
+  if (next == edits.size()) return;
+
+  std::vector<SectionLine>& lines = found.lines;
+  const std::string_view whole(text);
+  const std::string_view before = whole.substr(0, found.begin);
+  const std::string_view after = whole.substr(found.end);
+  // The texts made by the edits, at most one an edit: with the room made beforehand, each
+  // stays where it is while more are added.
+  std::vector<std::string> made;
+  made.reserve(edits.size() - next);
+  lines.reserve(lines.size() + edits.size() - next);
+  // The text before the section stays as it is: most often its first LF decides.
+  std::optional<std::string_view> endBefore;
+  if (before.find('\n') != std::string_view::npos) endBefore = LineEndOfPieces({std::span(&before, 1)});
+  const auto lineEnd = [&] {
+    if (endBefore) return *endBefore;
+    std::vector<std::string_view> middle;
+    middle.reserve(lines.size() * 2);
+    for (const SectionLine& line : lines) {
+      middle.push_back(line.content);
+      middle.push_back(line.end);
+    }
+    return LineEndOfPieces({std::span(&before, 1), middle, std::span(&after, 1)});
+  };
+  const auto keyLine = [&](std::string_view key, std::uint64_t tag) {
+    for (std::size_t i = 1; i < lines.size(); ++i)
+      if (lines[i].key && lines[i].tag == tag && SameName(lines[i].name, key)) return i;
+    return std::size_t{0};
+  };
+
+  for (; next < edits.size(); ++next) {
+    const IniEdit& edit = edits[next];
+    const std::size_t at = keyLine(edit.key, tags[next]);
+    if (at != 0 && edit.value) {
+      // The value replaces what follows "=", as SetIniValue replaces it.
+      const std::string_view content = lines[at].content;
+      std::size_t keep = lines[at].equals + 1;
+      if (!edit.value->empty())
+        while (keep < content.size() && (content[keep] == ' ' || content[keep] == '\t')) ++keep;
+      std::string& replaced = made.emplace_back(content.substr(0, keep));
+      replaced.append(*edit.value);
+      lines[at].content = replaced;
+    } else if (edit.value) {
+      // A new key goes after the section's last line that is not blank.
+      std::size_t last = lines.size() - 1;
+      while (lines[last].blank) --last;
+      const std::string_view end = lineEnd();
+      if (lines[last].end.empty()) lines[last].end = end;
+      std::string& added = made.emplace_back(edit.key);
+      added.append("=").append(*edit.value);
+      SectionLine line;
+      line.content = added;
+      line.end = end;
+      line.key = true;
+      line.name = edit.key;
+      line.tag = tags[next];
+      line.equals = edit.key.size();
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last) + 1, line);
+    } else if (at != 0) {
+      // Without the line, a CR before it and an LF after it are one CR LF, and the empty
+      // line that LF ended is gone, as a scan of the shorter text finds it.
+      const bool joins = lines[at - 1].end == "\r" && at + 1 < lines.size() &&
+                         lines[at + 1].content.empty() && lines[at + 1].end == "\n";
+      if (joins) {
+        lines[at - 1].end = "\r\n";
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+      }
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  }
+
+  std::string edited;
+  std::size_t size = before.size() + after.size();
+  for (const SectionLine& line : lines) size += line.content.size() + line.end.size();
+  edited.reserve(size);
+  edited.append(before);
+  for (const SectionLine& line : lines) edited.append(line.content).append(line.end);
+  edited.append(after);
+  text = std::move(edited);
 }
 
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,

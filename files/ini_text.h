@@ -3,7 +3,9 @@
 // CR LF, LF and a CR on its own each end a line.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,8 @@ class IniIndex {
     std::size_t size;
   };
   struct Entry {
+    // What the names look like (NamesTag): most entries are passed over on one comparison.
+    std::uint64_t names;
     Span section;
     Span key;
     Span value;
@@ -51,6 +55,16 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
 void SetIniValue(std::string& text, std::string_view section, std::string_view key,
                  std::string_view value);
 bool RemoveIniKey(std::string& text, std::string_view section, std::string_view key);
+
+// One change to a key of a section: a new value, or (without one) the key's removal.
+struct IniEdit {
+  std::string_view key;
+  std::optional<std::string_view> value;
+};
+
+// The edits made to `text` in their order, exactly as SetIniValue and RemoveIniKey make
+// them one after another, all in `section`, at the cost of about one pass over the text.
+void EditIniSection(std::string& text, std::string_view section, std::span<const IniEdit> edits);
 
 // `text` without the line of `key`; nullopt when there is no such key.
 std::optional<std::string> WithoutIniKey(std::string_view text, std::string_view section,

@@ -2,11 +2,11 @@
 // need no disk: thousands of starts and closes a second, and refusals on demand.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "files/file_system.h"
 
@@ -33,7 +33,8 @@ class MemoryFileSystem : public FileSystem {
   int WriteCount() const { return writes_; }
 
  private:
-  std::map<std::string, std::string, std::less<>> files_;
+  // Hashed: a look-up costs one comparison of paths, not one at each level of a tree.
+  std::unordered_map<std::string, std::string> files_;
   std::set<std::string, std::less<>> unreadable_;
   std::set<std::string, std::less<>> unwritable_;
   int writes_ = 0;

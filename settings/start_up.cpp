@@ -1,5 +1,8 @@
 #include "settings/start_up.h"
 
+#include <array>
+#include <optional>
+
 #include "calc/arithmetic_fault.h"
 #include "files/ini_document.h"
 #include "files/ini_file.h"
@@ -45,20 +48,22 @@ std::vector<LeftOut> StartUp(MainFormLogic& form, const std::vector<std::string>
 
 void WriteInputs(const MainFormLogic& form, IniDocument& ini) {
   ini.WriteBool(kMainSection, "Metric", form.MetricUnits());
-  ini.WriteString(kDefaultsSection, "Final", form.FinalEdit().Text());
-  ini.WriteString(kDefaultsSection, "RevMax", form.RevEdit().Text());
-  ini.WriteString(kDefaultsSection, "MaxPower", form.MaxEdit().Text());
-  if (!form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty()) {
-    ini.DeleteKey(kDefaultsSection, "TyreDiam");
-    ini.WriteString(kDefaultsSection, "TyreSize",
-                    JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
-                                  form.TSDiamEdit().Text()}));
-  } else {
-    ini.DeleteKey(kDefaultsSection, "TyreSize");
-    ini.WriteString(kDefaultsSection, "TyreDiam", form.TDiamEdit().Text());
-  }
-  for (int n = 1; n <= 6; ++n)
-    ini.WriteString(kDefaultsSection, kGearKeys[n - 1], form.GearEdit(n).Text());
+  // The keys in the order the close has always written them, one after another.
+  const bool sizeGiven =
+      !form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty();
+  const std::string size = sizeGiven ? JoinTyreSize({form.TSWidthEdit().Text(),
+                                                     form.TSAspectEdit().Text(),
+                                                     form.TSDiamEdit().Text()})
+                                     : std::string();
+  std::array<IniEdit, 11> edits = {{
+      {"Final", form.FinalEdit().Text()},
+      {"RevMax", form.RevEdit().Text()},
+      {"MaxPower", form.MaxEdit().Text()},
+      {sizeGiven ? "TyreDiam" : "TyreSize", std::nullopt},
+      sizeGiven ? IniEdit{"TyreSize", size} : IniEdit{"TyreDiam", form.TDiamEdit().Text()},
+  }};
+  for (int n = 1; n <= 6; ++n) edits[4 + n] = {kGearKeys[n - 1], form.GearEdit(n).Text()};
+  ini.EditSection(kDefaultsSection, edits);
 }
 
 }  // namespace

@@ -139,6 +139,61 @@ TEST(WithoutIniKey, RemovesTheWholeLineOrReportsNothingToDo) {
   }
 }
 
+// The one pass must give the bytes of the edits made one after another, whatever the layout.
+TEST(EditIniSection, GivesTheTextOfTheEditsOneByOne) {
+  const std::vector<std::string> texts = {
+      "",
+      "[D]",
+      "[D]\r\n",
+      "[d]\nA=1\nB=2",
+      "[D]\r\nA=1\r\nB=2\r\n\r\n[E]\r\nA=9\r\n",
+      "[M]\r\nX=1\r\n\r\n[D]\r\nB = 1 \r\n;A=0\r\nA=\"2\"\r\n\r\n\r\n",
+      "[D]\nA=1\n[D]\nB=2\n",
+      "[D]\nA=1\na=2\nB=3\nb=4\n",
+      "junk\0\xff\n[E]\nB=1\n"s,
+      "; c\r\n[D]\r\n\r\n",
+      "[D]\r\nB=1\r\n\r\n\r\nA=1\r\n\r\n",
+      // CR on its own: line ends that a removal can join to the LF after them.
+      "[D]\rB=1\n\nC=1\n",
+      "[D]\rB=1\n\n",
+      "[D]\rA=1\rB=1\n\n\n",
+      "[M]\r[D]\rA=1\nB=2\r\n",
+      "x\r[D]\rA=1\rB=2\r\n\n",
+      "[D]\rA=1",
+      "[D]\nA=1\nB=2",
+      "[D]\nB=2",
+      "[D]\nB=1\n  [E]\nA=1",
+  };
+  using E = IniEdit;
+  const std::vector<std::vector<IniEdit>> lists = {
+      {{"A", "7"}, {"X", "8"}, {"C", ""}, {"B", std::nullopt}, {"N", "1"}, {"M", ""}},
+      {{"B", std::nullopt}, {"N", "1"}, {"M", ""}},
+      {{"N", "1"}, {"A", std::nullopt}, {"M", "2"}},
+      {{"A", std::nullopt}, {"B", std::nullopt}, {"N", "1"}},
+      {{"C", std::nullopt}, {"B", std::nullopt}},
+      {{"b", "  spaced  "}, {"a", ""}},
+      // Not for one pass: a key twice, a line end in a value, a key that is no plain name.
+      {E{"A", "1"}, E{"a", std::nullopt}, E{"A", "2"}},
+      {E{"A", "1\r\nB=5"}, E{"N", "1"}},
+      {E{" A", "1"}, E{"N", "1"}},
+  };
+  for (std::size_t t = 0; t < texts.size(); ++t) {
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+      SCOPED_TRACE("text " + std::to_string(t) + ", edits " + std::to_string(l));
+      std::string oneByOne = texts[t];
+      for (const IniEdit& edit : lists[l]) {
+        if (edit.value)
+          SetIniValue(oneByOne, "D", edit.key, *edit.value);
+        else
+          RemoveIniKey(oneByOne, "D", edit.key);
+      }
+      std::string onePass = texts[t];
+      EditIniSection(onePass, "D", lists[l]);
+      EXPECT_EQ(testing::PrintToString(onePass), testing::PrintToString(oneByOne));
+    }
+  }
+}
+
 TEST(ParseIniFlag, WholeNumbersDecimalOrHexadecimal) {
   const std::vector<std::pair<std::string, std::optional<bool>>> cases = {
       {"1", true},
