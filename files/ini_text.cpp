@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -21,8 +20,9 @@ struct Line {
 
 class LineScanner {
  public:
-  explicit LineScanner(std::string_view text)
-      : text_(text), nextCr_(Find('\r', 0)), nextLf_(Find('\n', 0)) {}
+  // The lines from `from`, which starts a line.
+  explicit LineScanner(std::string_view text, std::size_t from = 0)
+      : text_(text), pos_(from), nextCr_(Find('\r', from)), nextLf_(Find('\n', from)) {}
 
   // CR LF, LF and a CR on its own each end a line.
   bool Next(Line& line) {
@@ -50,7 +50,7 @@ class LineScanner {
   }
 
   std::string_view text_;
-  std::size_t pos_ = 0;
+  std::size_t pos_;
   std::size_t nextCr_;
   std::size_t nextLf_;
 };
@@ -126,13 +126,6 @@ ParsedLine Classify(std::string_view content) {
   return parsed;
 }
 
-// As Classify finds a section line, without the rest of its work.
-bool StartsSection(std::string_view content) {
-  for (const char c : content)
-    if (!IsBlank(c)) return c == '[';
-  return false;
-}
-
 // As Classify finds a line that is neither blank nor a section nor a key named `key`,
 // without reading its value: in the section such a line only moves the place for a new key.
 bool IsOtherLineThanKey(std::string_view content, std::string_view key) {
@@ -157,32 +150,47 @@ struct KeyPlace {
 };
 
 // Only the first section of a name counts, as for Windows.
+// The first line of `text` that is the section's header. Before it only section lines
+// matter, and a section line holds a "[" with nothing but blanks before it on its line:
+// the search goes from one "[" to the next, not line by line.
+std::optional<Line> FindSectionLine(std::string_view text, std::string_view section) {
+  for (std::size_t bracket = text.find('['); bracket != std::string_view::npos;
+       bracket = text.find('[', bracket + 1)) {
+    std::size_t begin = bracket;
+    while (begin > 0 && text[begin - 1] != '\r' && text[begin - 1] != '\n' &&
+           IsBlank(text[begin - 1]))
+      --begin;
+    if (begin > 0 && text[begin - 1] != '\r' && text[begin - 1] != '\n') continue;
+    Line line;
+    LineScanner(text, begin).Next(line);
+    const ParsedLine parsed = Classify(text.substr(line.begin, line.end - line.begin));
+    if (SameName(parsed.name, section)) return line;
+    bracket = line.next - 1;
+  }
+  return std::nullopt;
+}
+
+// Only the first section of a name counts, as for Windows.
 KeyPlace Locate(std::string_view text, std::string_view section, std::string_view key) {
   KeyPlace place;
-  LineScanner scanner(text);
+  const std::optional<Line> header = FindSectionLine(text, section);
+  if (!header) return place;
+  place.sectionFound = true;
+  place.insertAt = header->next;
+  place.insertAfterUnterminated = !header->Terminated();
+  LineScanner scanner(text, header->next);
   Line line;
-  bool inSection = false;
   while (scanner.Next(line)) {
     const std::string_view content(text.data() + line.begin, line.end - line.begin);
-    // Before the section only a section line matters: most lines need no closer look.
-    if (!inSection && !StartsSection(content)) continue;
-    // In it, a key line of another name needs only its name read.
-    if (inSection && IsOtherLineThanKey(content, key)) {
+    // A key line of another name needs only its name read.
+    if (IsOtherLineThanKey(content, key)) {
       place.insertAt = line.next;
       place.insertAfterUnterminated = !line.Terminated();
       continue;
     }
     const ParsedLine parsed = Classify(content);
-    if (parsed.kind == LineKind::Section) {
-      if (inSection) break;
-      if (SameName(parsed.name, section)) {
-        inSection = place.sectionFound = true;
-        place.insertAt = line.next;
-        place.insertAfterUnterminated = !line.Terminated();
-      }
-      continue;
-    }
-    if (!inSection || parsed.kind == LineKind::Blank) continue;
+    if (parsed.kind == LineKind::Section) break;
+    if (parsed.kind == LineKind::Blank) continue;
     place.insertAt = line.next;
     place.insertAfterUnterminated = !line.Terminated();
     if (parsed.kind == LineKind::Key && SameName(parsed.name, key)) {
@@ -317,9 +325,12 @@ bool RemoveIniKey(std::string& text, std::string_view section, std::string_view 
 namespace {
 
 // A line of the section an EditIniSection works on, as it stands after the edits so far:
-// its content and line end come from the text or from the edits.
+// its content is `content`, `joint` and `tail` one after another (a kept head and an edit's
+// value, or a key, "=" and its value), each from the text or from the edits.
 struct SectionLine {
   std::string_view content;
+  std::string_view joint;
+  std::string_view tail;
   std::string_view end;
   bool blank = false;
   bool key = false;  // a key line named `name`
@@ -336,22 +347,26 @@ struct SectionText {
   std::vector<SectionLine> lines;
 };
 
-SectionText FindSection(std::string_view text, std::string_view section) {
+// `room`: how many lines the edits may add.
+SectionText FindSection(std::string_view text, std::string_view section, std::size_t room) {
   SectionText found;
-  LineScanner scanner(text);
+  const std::optional<Line> header = FindSectionLine(text, section);
+  if (!header) return found;
+  found.lines.reserve(16 + room);
+  found.found = true;
+  found.begin = header->begin;
+  found.end = text.size();
+  SectionLine& headerLine = found.lines.emplace_back();
+  headerLine.content = text.substr(header->begin, header->end - header->begin);
+  headerLine.end = text.substr(header->end, header->next - header->end);
+  LineScanner scanner(text, header->next);
   Line line;
   while (scanner.Next(line)) {
     const std::string_view content(text.data() + line.begin, line.end - line.begin);
-    if (!found.found && !StartsSection(content)) continue;
     const ParsedLine parsed = Classify(content);
     if (parsed.kind == LineKind::Section) {
-      if (found.found) {
-        found.end = line.begin;
-        return found;
-      }
-      if (!SameName(parsed.name, section)) continue;
-      found.found = true;
-      found.begin = line.begin;
+      found.end = line.begin;
+      break;
     }
     SectionLine& kept = found.lines.emplace_back();
     kept.content = content;
@@ -362,47 +377,53 @@ SectionText FindSection(std::string_view text, std::string_view section) {
     kept.tag = NamesTag({}, parsed.name);
     kept.equals = parsed.equals;
   }
-  found.end = text.size();
   return found;
 }
 
 // A key the one-pass edit can take: a line "key=value" made of it reads back as that key.
-bool PlainKey(std::string_view key) {
-  return !key.empty() && !IsBlank(key.front()) && !IsBlank(key.back()) && key.front() != '[' &&
-         key.front() != ';' && key.find_first_of("=\r\n") == std::string_view::npos;
+bool Holds(std::string_view text, char c) {
+  return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
 }
 
-// The line end LineEndOf finds in the bytes of `pieces` one after another.
-std::string_view LineEndOfPieces(std::initializer_list<std::span<const std::string_view>> pieces) {
-  bool anyBefore = false;
-  char before = '\0';
-  for (const std::span<const std::string_view> group : pieces) {
-    for (const std::string_view piece : group) {
-      const std::size_t newline = piece.find('\n');
-      if (newline != std::string_view::npos) {
-        const bool crBefore = newline > 0 ? piece[newline - 1] == '\r' : anyBefore && before == '\r';
-        return crBefore ? "\r\n" : "\n";
-      }
-      if (!piece.empty()) {
-        anyBefore = true;
-        before = piece.back();
-      }
-    }
-  }
-  return "\r\n";
+bool HoldsLineEnd(std::string_view text) { return Holds(text, '\r') || Holds(text, '\n'); }
+
+bool PlainKey(std::string_view key) {
+  return !key.empty() && !IsBlank(key.front()) && !IsBlank(key.back()) && key.front() != '[' &&
+         key.front() != ';' && !Holds(key, '=') && !HoldsLineEnd(key);
 }
+
+// The line end LineEndOf would find in bytes given a piece at a time.
+class LineEndSearch {
+ public:
+  // True once the first LF has been seen: later pieces change nothing.
+  bool Add(std::string_view piece) {
+    if (found_) return true;
+    if (piece.empty()) return false;
+    if (const void* at = std::memchr(piece.data(), '\n', piece.size())) {
+      const auto newline = static_cast<std::size_t>(static_cast<const char*>(at) - piece.data());
+      crBefore_ = newline > 0 ? piece[newline - 1] == '\r' : last_ == '\r';
+      return found_ = true;
+    }
+    last_ = piece.back();
+    return false;
+  }
+  std::string_view End() const { return found_ && !crBefore_ ? "\n" : "\r\n"; }
+
+ private:
+  bool found_ = false;
+  bool crBefore_ = false;
+  char last_ = '\0';  // the byte before the next piece, none at first
+};
 
 }  // namespace
 
 void EditIniSection(std::string& text, std::string_view section, std::span<const IniEdit> edits) {
   bool onePass = true;
-  std::vector<std::uint64_t> tags(edits.size());
   for (std::size_t i = 0; i < edits.size() && onePass; ++i) {
-    onePass = PlainKey(edits[i].key) &&
-              (!edits[i].value || edits[i].value->find_first_of("\r\n") == std::string_view::npos);
-    tags[i] = NamesTag({}, edits[i].key);
+    onePass = PlainKey(edits[i].key) && (!edits[i].value || !HoldsLineEnd(*edits[i].value));
+    const std::uint64_t tag = NamesTag({}, edits[i].key);
     for (std::size_t j = 0; j < i && onePass; ++j)
-      onePass = tags[j] != tags[i] || !SameName(edits[j].key, edits[i].key);
+      onePass = NamesTag({}, edits[j].key) != tag || !SameName(edits[j].key, edits[i].key);
   }
   std::size_t next = 0;
   const auto oneByOne = [&] {
@@ -416,12 +437,12 @@ void EditIniSection(std::string& text, std::string_view section, std::span<const
   if (!onePass) return oneByOne();
 
   // Until the section is there, a removal finds nothing and a new value makes the section.
-  SectionText found = FindSection(text, section);
+  SectionText found = FindSection(text, section, edits.size());
   while (!found.found && next < edits.size()) {
     const IniEdit& edit = edits[next++];
     if (edit.value) {
       SetIniValue(text, section, edit.key, *edit.value);
-      found = FindSection(text, section);
+      found = FindSection(text, section, edits.size() - next);
     }
   }
   if (next == edits.size()) return;
@@ -430,25 +451,21 @@ void EditIniSection(std::string& text, std::string_view section, std::span<const
   const std::string_view whole(text);
   const std::string_view before = whole.substr(0, found.begin);
   const std::string_view after = whole.substr(found.end);
-  // The texts made by the edits, at most one an edit: with the room made beforehand, each
-  // stays where it is while more are added.
-  std::vector<std::string> made;
-  made.reserve(edits.size() - next);
-  lines.reserve(lines.size() + edits.size() - next);
   // The text before the section stays as it is: most often its first LF decides.
-  std::optional<std::string_view> endBefore;
-  if (before.find('\n') != std::string_view::npos) endBefore = LineEndOfPieces({std::span(&before, 1)});
+  LineEndSearch searchBefore;
+  const bool decidedBefore = searchBefore.Add(before);
   const auto lineEnd = [&] {
-    if (endBefore) return *endBefore;
-    std::vector<std::string_view> middle;
-    middle.reserve(lines.size() * 2);
-    for (const SectionLine& line : lines) {
-      middle.push_back(line.content);
-      middle.push_back(line.end);
-    }
-    return LineEndOfPieces({std::span(&before, 1), middle, std::span(&after, 1)});
+    if (decidedBefore) return searchBefore.End();
+    LineEndSearch search = searchBefore;
+    for (const SectionLine& line : lines)
+      if (search.Add(line.content) || search.Add(line.joint) || search.Add(line.tail) ||
+          search.Add(line.end))
+        return search.End();
+    search.Add(after);
+    return search.End();
   };
-  const auto keyLine = [&](std::string_view key, std::uint64_t tag) {
+  const auto keyLine = [&](std::string_view key) {
+    const std::uint64_t tag = NamesTag({}, key);
     for (std::size_t i = 1; i < lines.size(); ++i)
       if (lines[i].key && lines[i].tag == tag && SameName(lines[i].name, key)) return i;
     return std::size_t{0};
@@ -456,37 +473,38 @@ void EditIniSection(std::string& text, std::string_view section, std::span<const
 
   for (; next < edits.size(); ++next) {
     const IniEdit& edit = edits[next];
-    const std::size_t at = keyLine(edit.key, tags[next]);
+    const std::size_t at = keyLine(edit.key);
     if (at != 0 && edit.value) {
       // The value replaces what follows "=", as SetIniValue replaces it.
       const std::string_view content = lines[at].content;
       std::size_t keep = lines[at].equals + 1;
       if (!edit.value->empty())
         while (keep < content.size() && (content[keep] == ' ' || content[keep] == '\t')) ++keep;
-      std::string& replaced = made.emplace_back(content.substr(0, keep));
-      replaced.append(*edit.value);
-      lines[at].content = replaced;
+      lines[at].content = content.substr(0, keep);
+      lines[at].tail = *edit.value;
     } else if (edit.value) {
       // A new key goes after the section's last line that is not blank.
       std::size_t last = lines.size() - 1;
       while (lines[last].blank) --last;
       const std::string_view end = lineEnd();
       if (lines[last].end.empty()) lines[last].end = end;
-      std::string& added = made.emplace_back(edit.key);
-      added.append("=").append(*edit.value);
       SectionLine line;
-      line.content = added;
+      line.content = edit.key;
+      line.joint = "=";
+      line.tail = *edit.value;
       line.end = end;
       line.key = true;
       line.name = edit.key;
-      line.tag = tags[next];
+      line.tag = NamesTag({}, edit.key);
       line.equals = edit.key.size();
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last) + 1, line);
     } else if (at != 0) {
       // Without the line, a CR before it and an LF after it are one CR LF, and the empty
       // line that LF ended is gone, as a scan of the shorter text finds it.
-      const bool joins = lines[at - 1].end == "\r" && at + 1 < lines.size() &&
-                         lines[at + 1].content.empty() && lines[at + 1].end == "\n";
+      const SectionLine* following = at + 1 < lines.size() ? &lines[at + 1] : nullptr;
+      const bool joins = lines[at - 1].end == "\r" && following && following->content.empty() &&
+                         following->joint.empty() && following->tail.empty() &&
+                         following->end == "\n";
       if (joins) {
         lines[at - 1].end = "\r\n";
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at) + 1);
@@ -497,10 +515,12 @@ void EditIniSection(std::string& text, std::string_view section, std::span<const
 
   std::string edited;
   std::size_t size = before.size() + after.size();
-  for (const SectionLine& line : lines) size += line.content.size() + line.end.size();
+  for (const SectionLine& line : lines)
+    size += line.content.size() + line.joint.size() + line.tail.size() + line.end.size();
   edited.reserve(size);
   edited.append(before);
-  for (const SectionLine& line : lines) edited.append(line.content).append(line.end);
+  for (const SectionLine& line : lines)
+    edited.append(line.content).append(line.joint).append(line.tail).append(line.end);
   edited.append(after);
   text = std::move(edited);
 }

@@ -1,7 +1,9 @@
 #include "files/text_encoding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace ratiokit {
 
@@ -37,6 +39,20 @@ char* AppendUtf8(char* out, char32_t c) {
   return out;
 }
 
+// Eight bytes as one number in the machine's order.
+std::uint64_t Load8(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// The bits that are set in four UTF-16 units of eight bytes, loaded by Load8, when one of
+// them is not ASCII: the high byte, and the top bit of the low one.
+constexpr std::uint64_t NotAsciiUnits(bool bigEndian) {
+  const bool highFirstInWord = bigEndian == (std::endian::native == std::endian::little);
+  return highFirstInWord ? 0x80FF80FF80FF80FFull : 0xFF80FF80FF80FF80ull;
+}
+
 std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   if (bytes.size() % 2 != 0) return std::nullopt;
   // A unit makes at most three bytes, a pair of them four.
@@ -47,7 +63,18 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     const auto b = static_cast<unsigned char>(bytes[i + 1]);
     return static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
   };
-  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+  // Settings are ASCII: four units at a time while they are.
+  const std::uint64_t notAscii = NotAsciiUnits(bigEndian);
+  const std::size_t low = bigEndian ? 1 : 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size() && (Load8(bytes.data() + i) & notAscii) == 0; i += 8) {
+    at[0] = bytes[i + low];
+    at[1] = bytes[i + 2 + low];
+    at[2] = bytes[i + 4 + low];
+    at[3] = bytes[i + 6 + low];
+    at += 4;
+  }
+  for (; i < bytes.size(); i += 2) {
     const char16_t first = unit(i);
     if (first >= 0xDC00 && first <= 0xDFFF) return std::nullopt;
     if (first < 0xD800 || first > 0xDBFF) {
@@ -108,7 +135,15 @@ std::string Utf8ToUtf16(std::string_view text, bool bigEndian) {
   std::string out(2 + text.size() * 2, '\0');
   const std::string_view mark = bigEndian ? kUtf16BigMark : kUtf16LittleMark;
   char* at = std::copy(mark.begin(), mark.end(), out.data());
-  for (std::size_t i = 0; i < text.size();) {
+  const std::size_t low = bigEndian ? 1 : 0;
+  std::size_t i = 0;
+  // Eight ASCII bytes at a time while they are.
+  for (; i + 8 <= text.size() && (Load8(text.data() + i) & 0x8080808080808080ull) == 0; i += 8) {
+    std::memset(at, 0, 16);
+    for (std::size_t k = 0; k < 8; ++k) at[2 * k + low] = text[i + k];
+    at += 16;
+  }
+  while (i < text.size()) {
     const char32_t c = NextCodePoint(text, i);
     if (c < 0x10000) {
       at = AppendUtf16(at, static_cast<char16_t>(c), bigEndian);

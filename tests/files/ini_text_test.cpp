@@ -41,6 +41,13 @@ TEST(FindIniValue, FindsTheKeyOfItsSectionOnly) {
       {"\0\x01\xff[x\n\0=\0\n[D]\nK=1\n"s, "D", "K", "1"},
       {"[D]\nK=3\0.5\n"s, "D", "K", "3\0.5"s},
       {"", "D", "K", std::nullopt},
+      // A section line is a "[" with only blanks before it on its line.
+      {"K=[D]\n[D]\nK=2\n", "D", "K", "2"},
+      {"x[D]\nK=1\n", "D", "K", std::nullopt},
+      {"x [D]\n[E]\n\t\v\f [D]\rK=1\r", "D", "K", "1"},
+      {"[E]\r[D]K=1\nK=2", "D", "K", "2"},
+      {"[E]\r\n [D] \r\nK=1\r\n[F]\r\nK=2\r\n", "D", "K", "1"},
+      {"[D]\n[X]\nK=1\n", "D", "K", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text));

@@ -46,6 +46,53 @@ TEST(TextEncoding, DecodesByTheMarkAndEncodesBackToTheSameBytes) {
   }
 }
 
+// UTF-16 of ASCII goes a block at a time: a character that is not ASCII, or a broken one,
+// must be found at any place in a long text, in either byte order.
+TEST(TextEncoding, LongTextsKeepEveryCharacterWhereverItStands) {
+  struct Special {
+    const char* name;
+    std::vector<char16_t> units;
+    std::string utf8;  // empty: no text
+  };
+  const std::vector<Special> specials = {
+      {"e acute", {0x00E9}, "\xC3\xA9"},
+      {"U+0080", {0x0080}, "\xC2\x80"},
+      // A high byte with an ASCII letter in the low one.
+      {"L stroke", {0x0141}, "\xC5\x81"},
+      {"euro", {0x20AC}, "\xE2\x82\xAC"},
+      {"G clef", {0xD834, 0xDD1E}, "\xF0\x9D\x84\x9E"},
+      {"lone low surrogate", {0xDD1E}, ""},
+  };
+  const auto put = [](std::string& bytes, char16_t unit, bool bigEndian) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  };
+  const std::string ascii = "[Defaults]\r\nFinal=3.650\r\n";
+  for (const bool bigEndian : {false, true}) {
+    for (const Special& special : specials) {
+      for (std::size_t at = 0; at <= 20; ++at) {
+        SCOPED_TRACE(std::string(special.name) + (bigEndian ? " big-endian at " : " at ") +
+                     std::to_string(at));
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (std::size_t i = 0; i < at; ++i) put(bytes, static_cast<char16_t>(ascii[i]), bigEndian);
+        for (const char16_t unit : special.units) put(bytes, unit, bigEndian);
+        for (std::size_t i = at; i < ascii.size(); ++i)
+          put(bytes, static_cast<char16_t>(ascii[i]), bigEndian);
+        const std::optional<DecodedText> decoded = DecodeText(bytes);
+        if (special.utf8.empty()) {
+          EXPECT_FALSE(decoded);
+          continue;
+        }
+        ASSERT_TRUE(decoded);
+        const std::string text = ascii.substr(0, at) + special.utf8 + ascii.substr(at);
+        EXPECT_EQ(decoded->text, text);
+        EXPECT_EQ(EncodeText(text, decoded->encoding), bytes);
+      }
+    }
+  }
+}
+
 TEST(TextEncoding, BrokenUtf16IsNoText) {
   for (const std::string& bytes : {"\xFF\xFE"
                                    "a"s,
