@@ -1,6 +1,7 @@
 #include "files/ini_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -81,10 +82,11 @@ char Lower(char c) { return kChars.lower[static_cast<unsigned char>(c)]; }
 // lengths and the key's first and last letters in lower case. Names that differ in them
 // are told apart by one comparison; the rest go on to SameName.
 std::uint64_t NamesTag(std::string_view section, std::string_view key) {
-  const auto letter = [](char c) { return static_cast<std::uint64_t>(static_cast<unsigned char>(Lower(c))); };
-  std::uint64_t tag = (section.size() & 0xFFFF) << 48 | (key.size() & 0xFFFF) << 32;
-  if (!key.empty()) tag |= letter(key.front()) << 8 | letter(key.back());
-  return tag;
+  const auto letter = [&](std::size_t at) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(Lower(key.data()[at])));
+  };
+  const std::uint64_t sizes = (section.size() & 0xFFFF) << 48 | (key.size() & 0xFFFF) << 32;
+  return key.empty() ? sizes : sizes | letter(0) << 8 | letter(key.size() - 1);
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -418,12 +420,16 @@ class LineEndSearch {
 }  // namespace
 
 void EditIniSection(std::string& text, std::string_view section, std::span<const IniEdit> edits) {
+  // The keys' tags, in room on the stack for the usual few.
+  std::array<std::uint64_t, 16> few;
+  std::vector<std::uint64_t> many(edits.size() > few.size() ? edits.size() : 0);
+  std::uint64_t* const tags = many.empty() ? few.data() : many.data();
   bool onePass = true;
   for (std::size_t i = 0; i < edits.size() && onePass; ++i) {
     onePass = PlainKey(edits[i].key) && (!edits[i].value || !HoldsLineEnd(*edits[i].value));
-    const std::uint64_t tag = NamesTag({}, edits[i].key);
+    tags[i] = NamesTag({}, edits[i].key);
     for (std::size_t j = 0; j < i && onePass; ++j)
-      onePass = NamesTag({}, edits[j].key) != tag || !SameName(edits[j].key, edits[i].key);
+      onePass = tags[j] != tags[i] || !SameName(edits[j].key, edits[i].key);
   }
   std::size_t next = 0;
   const auto oneByOne = [&] {
@@ -464,8 +470,7 @@ void EditIniSection(std::string& text, std::string_view section, std::span<const
     search.Add(after);
     return search.End();
   };
-  const auto keyLine = [&](std::string_view key) {
-    const std::uint64_t tag = NamesTag({}, key);
+  const auto keyLine = [&](std::string_view key, std::uint64_t tag) {
     for (std::size_t i = 1; i < lines.size(); ++i)
       if (lines[i].key && lines[i].tag == tag && SameName(lines[i].name, key)) return i;
     return std::size_t{0};
@@ -473,7 +478,7 @@ void EditIniSection(std::string& text, std::string_view section, std::span<const
 
   for (; next < edits.size(); ++next) {
     const IniEdit& edit = edits[next];
-    const std::size_t at = keyLine(edit.key);
+    const std::size_t at = keyLine(edit.key, tags[next]);
     if (at != 0 && edit.value) {
       // The value replaces what follows "=", as SetIniValue replaces it.
       const std::string_view content = lines[at].content;
@@ -495,7 +500,7 @@ void EditIniSection(std::string& text, std::string_view section, std::span<const
       line.end = end;
       line.key = true;
       line.name = edit.key;
-      line.tag = NamesTag({}, edit.key);
+      line.tag = tags[next];
       line.equals = edit.key.size();
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last) + 1, line);
     } else if (at != 0) {

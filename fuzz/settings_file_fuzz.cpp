@@ -139,10 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes = in.Rest();
 
   MemoryFileSystem files;
-  const std::string first = "/fuzz/RatioKit.ini";
-  const std::string second = "/fuzz/closed.ini";
-  const std::string third = "/fuzz/again.ini";
-  const std::string keyByKey = "/fuzz/key-by-key.ini";
+  // Paths short enough to be held without an allocation of their own.
+  const std::string first = "/f/RatioKit.ini";
+  const std::string second = "/f/closed.ini";
+  const std::string third = "/f/again.ini";
+  const std::string keyByKey = "/f/many.ini";
   files.Put(first, bytes);
   if (overCopy) {
     files.Put(second, bytes);
