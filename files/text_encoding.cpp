@@ -160,7 +160,11 @@ std::string Utf8ToUtf16(std::string_view text, bool bigEndian) {
 
 std::optional<DecodedText> DecodeText(std::string bytes) {
   DecodedText decoded;
-  if (StartsWith(bytes, kUtf8Mark)) {
+  // Every mark starts with a byte of its own, and most files with none of them.
+  const auto lead = bytes.empty() ? 0 : static_cast<unsigned char>(bytes.front());
+  if (lead != 0xEF && lead != 0xFF && lead != 0xFE) {
+    decoded.text = std::move(bytes);
+  } else if (StartsWith(bytes, kUtf8Mark)) {
     decoded.encoding = TextEncoding::Utf8WithMark;
     bytes.erase(0, kUtf8Mark.size());
     decoded.text = std::move(bytes);

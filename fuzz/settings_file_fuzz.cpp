@@ -108,17 +108,17 @@ bool ExpectSameInputs(const MainFormLogic& a, const MainFormLogic& b, bool withT
   for (const FieldId id : AllFields()) {
     const NumericField& fa = a.Field(id);
     const NumericField& fb = b.Field(id);
-    const std::string& name = fa.Name();
-    const bool tyre = name.rfind("TS", 0) == 0 || name == "TDiamEdit" || name == "TCircEdit";
+    // The tyre's five fields lie together in FieldId, the overall ratios last.
+    const bool tyre = id >= FieldId::TSWidthEdit && id <= FieldId::TCircEdit;
     // An overall ratio may carry digits of a stored number that the file only holds rounded.
-    if ((tyre && !withTyre) || name.rfind("CRatio", 0) == 0) continue;
+    if ((tyre && !withTyre) || id >= FieldId::CRatio1) continue;
     if (ShowsZero(fa) && fb.Empty()) {
       if (tyre) withTyre = false;
       allKept = false;
       continue;
     }
     if (fa.Text() != fb.Text())
-      Fail(name + " restarts as '" + fb.Text() + "', not '" + fa.Text() + "'");
+      Fail(fa.Name() + " restarts as '" + fb.Text() + "', not '" + fa.Text() + "'");
   }
   if (a.MetricUnits() != b.MetricUnits()) Fail("the unit choice does not survive a restart");
   if (withTyre && a.TyreCircMM() != b.TyreCircMM()) Fail("the tyre does not survive a restart");
