@@ -151,7 +151,6 @@ struct KeyPlace {
   bool insertAfterUnterminated = false;
 };
 
-// Only the first section of a name counts, as for Windows.
 // The first line of `text` that is the section's header. Before it only section lines
 // matter, and a section line holds a "[" with nothing but blanks before it on its line:
 // the search goes from one "[" to the next, not line by line.
