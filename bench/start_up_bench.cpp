@@ -7,6 +7,7 @@
 
 #include "calc/main_form_logic.h"
 #include "files/ini_file.h"
+#include "files/ini_text.h"
 #include "settings/settings_path.h"
 #include "settings/start_up.h"
 #include "testsupport/test_files.h"
@@ -98,6 +99,17 @@ void BM_TwelveKeyWritesOverAHundredMegabytes(benchmark::State& state) {
   state.SetBytesProcessed(12 * size * static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_TwelveKeyWritesOverAHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A look-up behind 20 MB of other sections with LF line ends only: each section line on the
+// way is read to its own end, not to the text's.
+void BM_FindValueBehindManySections(benchmark::State& state) {
+  std::string text;
+  while (text.size() < (20u << 20)) text += "[S]\nK=1\n";
+  text += "[Defaults]\nFinal=3.650\n";
+  for (auto _ : state) benchmark::DoNotOptimize(FindIniValue(text, "Defaults", "Final"));
+  state.SetBytesProcessed(static_cast<std::int64_t>(text.size() * state.iterations()));
+}
+BENCHMARK(BM_FindValueBehindManySections)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace ratiokit

@@ -151,6 +151,37 @@ struct KeyPlace {
   bool insertAfterUnterminated = false;
 };
 
+// The line that starts at `begin`. Its end is looked for in growing pieces, so that a short
+// line costs little in a text of a hundred megabytes with only one kind of line end.
+Line LineAt(std::string_view text, std::size_t begin) {
+  const auto find = [&](char c, std::size_t from, std::size_t to) {
+    const void* at = from < to ? std::memchr(text.data() + from, c, to - from) : nullptr;
+    return at == nullptr ? std::string_view::npos
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+  };
+  Line line;
+  line.begin = begin;
+  for (std::size_t from = begin, piece = 256;; from += piece, piece *= 2) {
+    const std::size_t to = text.size() - from > piece ? from + piece : text.size();
+    const std::size_t lf = find('\n', from, to);
+    const std::size_t cr = find('\r', from, lf == std::string_view::npos ? to : lf);
+    if (cr != std::string_view::npos) {
+      line.end = cr;
+      line.next = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
+      return line;
+    }
+    if (lf != std::string_view::npos) {
+      line.end = lf;
+      line.next = lf + 1;
+      return line;
+    }
+    if (to == text.size()) {
+      line.end = line.next = text.size();
+      return line;
+    }
+  }
+}
+
 // The first line of `text` that is the section's header. Before it only section lines
 // matter, and a section line holds a "[" with nothing but blanks before it on its line:
 // the search goes from one "[" to the next, not line by line.
@@ -162,8 +193,7 @@ std::optional<Line> FindSectionLine(std::string_view text, std::string_view sect
            IsBlank(text[begin - 1]))
       --begin;
     if (begin > 0 && text[begin - 1] != '\r' && text[begin - 1] != '\n') continue;
-    Line line;
-    LineScanner(text, begin).Next(line);
+    const Line line = LineAt(text, begin);
     const ParsedLine parsed = Classify(text.substr(line.begin, line.end - line.begin));
     if (SameName(parsed.name, section)) return line;
     bracket = line.next - 1;

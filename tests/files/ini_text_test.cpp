@@ -48,6 +48,11 @@ TEST(FindIniValue, FindsTheKeyOfItsSectionOnly) {
       {"[E]\r[D]K=1\nK=2", "D", "K", "2"},
       {"[E]\r\n [D] \r\nK=1\r\n[F]\r\nK=2\r\n", "D", "K", "1"},
       {"[D]\n[X]\nK=1\n", "D", "K", std::nullopt},
+      // A key line starts with the key's first letter in either case, after blanks only.
+      {"[D]\nx=a\nA2=1\n  a = 5\n", "D", "A", "5"},
+      {"[D]\nb=1\nB=2\n", "D", "B", "1"},
+      {"[D]\n\t K=1\n", "D", "k", "1"},
+      {"[D]\nA=1\n = v\n", "D", "", "v"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text));
@@ -81,6 +86,10 @@ TEST(WithIniValue, UpdatesInPlaceAppendsToTheSectionOrAddsTheSection) {
       {"new key after a comment", "[D]\n; note\n\n", "D", "K", "1", "[D]\n; note\nK=1\n\n"},
       {"new key after a last line without line end", "[D]\nA=1", "D", "B", "2", "[D]\nA=1\nB=2\n"},
       {"new key in a bare header", "[D]", "D", "K", "1", "[D]\r\nK=1\r\n"},
+      {"new key before a blank last line without line end", "[D]\nK=1\n   ", "D", "N", "2",
+       "[D]\nK=1\nN=2\n   "},
+      {"new key in a section of blank lines", "[D]\n\n\n[E]\nA=1\n", "D", "N", "1",
+       "[D]\nN=1\n\n\n[E]\nA=1\n"},
       {"new key at the end of a middle section", "[A]\nx=1\n[B]\ny=2\n", "A", "z", "3",
        "[A]\nx=1\nz=3\n[B]\ny=2\n"},
       {"update keeps its line and line end", "[D]\r\nA=1\r\nB=2\r\nC=3\r\n", "d", "b", "9",
@@ -170,6 +179,11 @@ TEST(EditIniSection, GivesTheTextOfTheEditsOneByOne) {
       "[D]\nA=1\nB=2",
       "[D]\nB=2",
       "[D]\nB=1\n  [E]\nA=1",
+      "[D]\nx=a\nA2=1\n  a = 5\nb=1\nB=2\n",
+      "[D]\r\tA=1\r \t\r\r",
+      "[D]\nA=1\n   ",
+      "[D]\n\n\n[E]\nA=1\n",
+      "[D]\nN=0\n\n\r\n\r\r\n[E]\n",
   };
   using E = IniEdit;
   const std::vector<std::vector<IniEdit>> lists = {
