@@ -19,41 +19,53 @@ struct Line {
   bool Terminated() const { return next != end; }
 };
 
+// The line that starts at `begin`; CR LF, LF and a CR on its own each end a line. The end is
+// looked for in growing pieces, so that a short line costs little in a text of a hundred
+// megabytes with only one kind of line end (a settings file may be 100 MB of lines).
+Line LineAt(std::string_view text, std::size_t begin) {
+  const auto find = [&](char c, std::size_t from, std::size_t to) {
+    const void* at = from < to ? std::memchr(text.data() + from, c, to - from) : nullptr;
+    return at == nullptr ? std::string_view::npos
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+  };
+  Line line;
+  line.begin = begin;
+  for (std::size_t from = begin, piece = 256;; from += piece, piece *= 2) {
+    const std::size_t to = text.size() - from > piece ? from + piece : text.size();
+    const std::size_t lf = find('\n', from, to);
+    const std::size_t cr = find('\r', from, lf == std::string_view::npos ? to : lf);
+    if (cr != std::string_view::npos) {
+      line.end = cr;
+      line.next = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
+      return line;
+    }
+    if (lf != std::string_view::npos) {
+      line.end = lf;
+      line.next = lf + 1;
+      return line;
+    }
+    if (to == text.size()) {
+      line.end = line.next = text.size();
+      return line;
+    }
+  }
+}
+
 class LineScanner {
  public:
   // The lines from `from`, which starts a line.
-  explicit LineScanner(std::string_view text, std::size_t from = 0)
-      : text_(text), pos_(from), nextCr_(Find('\r', from)), nextLf_(Find('\n', from)) {}
+  explicit LineScanner(std::string_view text, std::size_t from = 0) : text_(text), pos_(from) {}
 
-  // CR LF, LF and a CR on its own each end a line.
   bool Next(Line& line) {
     if (pos_ >= text_.size()) return false;
-    if (nextCr_ < pos_) nextCr_ = Find('\r', pos_);
-    if (nextLf_ < pos_) nextLf_ = Find('\n', pos_);
-    const std::size_t end = std::min(nextCr_, nextLf_);
-    line.begin = pos_;
-    if (end == std::string_view::npos) {
-      line.end = line.next = text_.size();
-    } else {
-      line.end = end;
-      line.next = end == nextCr_ && nextLf_ == end + 1 ? end + 2 : end + 1;
-    }
+    line = LineAt(text_, pos_);
     pos_ = line.next;
     return true;
   }
 
  private:
-  // memchr: a settings file may be 100 MB of lines.
-  std::size_t Find(char c, std::size_t from) const {
-    const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
-    return at == nullptr ? std::string_view::npos
-                         : static_cast<std::size_t>(static_cast<const char*>(at) - text_.data());
-  }
-
   std::string_view text_;
   std::size_t pos_;
-  std::size_t nextCr_;
-  std::size_t nextLf_;
 };
 
 // Tables rather than chains of comparisons: every character of a settings file passes here.
@@ -150,37 +162,6 @@ struct KeyPlace {
   std::size_t insertAt = 0;
   bool insertAfterUnterminated = false;
 };
-
-// The line that starts at `begin`. Its end is looked for in growing pieces, so that a short
-// line costs little in a text of a hundred megabytes with only one kind of line end.
-Line LineAt(std::string_view text, std::size_t begin) {
-  const auto find = [&](char c, std::size_t from, std::size_t to) {
-    const void* at = from < to ? std::memchr(text.data() + from, c, to - from) : nullptr;
-    return at == nullptr ? std::string_view::npos
-                         : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
-  };
-  Line line;
-  line.begin = begin;
-  for (std::size_t from = begin, piece = 256;; from += piece, piece *= 2) {
-    const std::size_t to = text.size() - from > piece ? from + piece : text.size();
-    const std::size_t lf = find('\n', from, to);
-    const std::size_t cr = find('\r', from, lf == std::string_view::npos ? to : lf);
-    if (cr != std::string_view::npos) {
-      line.end = cr;
-      line.next = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
-      return line;
-    }
-    if (lf != std::string_view::npos) {
-      line.end = lf;
-      line.next = lf + 1;
-      return line;
-    }
-    if (to == text.size()) {
-      line.end = line.next = text.size();
-      return line;
-    }
-  }
-}
 
 // The first line of `text` that is the section's header. Before it only section lines
 // matter, and a section line holds a "[" with nothing but blanks before it on its line:
