@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,35 +20,52 @@ struct Line {
   bool Terminated() const { return next != end; }
 };
 
-// The line that starts at `begin`; CR LF, LF and a CR on its own each end a line. The end is
-// looked for in growing pieces, so that a short line costs little in a text of a hundred
-// megabytes with only one kind of line end (a settings file may be 100 MB of lines).
+// Eight bytes as one number whose low byte is the first of them.
+std::uint64_t LoadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// The top bit of each byte of `word` that is a CR or an LF. Bytes above the first such byte
+// may be marked wrongly, so only the lowest mark counts.
+std::uint64_t LineEndBytes(std::uint64_t word) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull;
+  constexpr std::uint64_t tops = 0x8080808080808080ull;
+  const auto zeros = [](std::uint64_t x) { return (x - ones) & ~x & tops; };
+  return zeros(word ^ (ones * '\n')) | zeros(word ^ (ones * '\r'));
+}
+
+// The line whose end is the CR or LF at `at`.
+Line EndedAt(std::string_view text, std::size_t begin, std::size_t at) {
+  const bool crLf = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+  return {begin, at, at + (crLf ? 2 : 1)};
+}
+
+// The line that starts at `begin`; CR LF, LF and a CR on its own each end a line. Most lines
+// are short: their end is looked for eight bytes at a time, with one test for both bytes.
+// Beyond that it is looked for in growing pieces, so that a short line costs little in a text
+// of a hundred megabytes with only one kind of line end (a settings file may be 100 MB of
+// lines).
 Line LineAt(std::string_view text, std::size_t begin) {
-  const auto find = [&](char c, std::size_t from, std::size_t to) {
-    const void* at = from < to ? std::memchr(text.data() + from, c, to - from) : nullptr;
+  const std::size_t words = std::min(text.size(), begin + 64);
+  std::size_t from = begin;
+  for (; from + 8 <= words; from += 8)
+    if (const std::uint64_t ends = LineEndBytes(LoadWord(text.data() + from)))
+      return EndedAt(text, begin, from + static_cast<std::size_t>(std::countr_zero(ends)) / 8);
+  const auto find = [&](char c, std::size_t start, std::size_t to) {
+    const void* at = start < to ? std::memchr(text.data() + start, c, to - start) : nullptr;
     return at == nullptr ? std::string_view::npos
                          : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
   };
-  Line line;
-  line.begin = begin;
-  for (std::size_t from = begin, piece = 256;; from += piece, piece *= 2) {
+  for (std::size_t piece = 256;; from += piece, piece *= 2) {
     const std::size_t to = text.size() - from > piece ? from + piece : text.size();
     const std::size_t lf = find('\n', from, to);
     const std::size_t cr = find('\r', from, lf == std::string_view::npos ? to : lf);
-    if (cr != std::string_view::npos) {
-      line.end = cr;
-      line.next = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
-      return line;
-    }
-    if (lf != std::string_view::npos) {
-      line.end = lf;
-      line.next = lf + 1;
-      return line;
-    }
-    if (to == text.size()) {
-      line.end = line.next = text.size();
-      return line;
-    }
+    if (cr != std::string_view::npos) return EndedAt(text, begin, cr);
+    if (lf != std::string_view::npos) return EndedAt(text, begin, lf);
+    if (to == text.size()) return {begin, text.size(), text.size()};
   }
 }
 
@@ -119,20 +137,27 @@ struct ParsedLine {
   std::size_t equals = 0;  // offset of the "=" in the content
 };
 
+std::string_view TrimEnd(std::string_view s) {
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 ParsedLine Classify(std::string_view content) {
   ParsedLine parsed;
-  const std::string_view trimmed = Trim(content);
-  if (trimmed.empty()) {
+  std::size_t first = 0;
+  while (first < content.size() && IsBlank(content[first])) ++first;
+  if (first == content.size()) {
     parsed.kind = LineKind::Blank;
-  } else if (trimmed.front() == '[') {
+  } else if (content[first] == '[') {
     parsed.kind = LineKind::Section;
-    const std::size_t close = trimmed.find(']');
-    parsed.name = Trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1));
-  } else if (trimmed.front() != ';') {
-    const std::size_t equals = content.find('=');
+    const std::size_t close = content.find(']', first + 1);
+    parsed.name = Trim(
+        content.substr(first + 1, close == std::string_view::npos ? close : close - first - 1));
+  } else if (content[first] != ';') {
+    const std::size_t equals = content.find('=', first);
     if (equals != std::string_view::npos) {
       parsed.kind = LineKind::Key;
-      parsed.name = Trim(content.substr(0, equals));
+      parsed.name = TrimEnd(content.substr(first, equals - first));
       parsed.value = Trim(content.substr(equals + 1));
       parsed.equals = equals;
     }
@@ -255,8 +280,17 @@ IniIndex::IniIndex(std::string_view text) {
   entries_.reserve(equals);
   LineScanner scanner(text);
   Line line;
-  // Only the first section of a name counts, and in it the first key of a name.
-  std::vector<std::string_view> sectionsSeen;
+  // Only the first section of a name counts, and in it the first key of a name. A file has
+  // a few sections: their names are kept in room made here, and only more of them allocate.
+  std::array<std::string_view, 8> fewSeen;
+  std::size_t seen = 0;
+  std::vector<std::string_view> moreSeen;
+  const auto seenBefore = [&](std::string_view name) {
+    return std::any_of(fewSeen.begin(), fewSeen.begin() + static_cast<std::ptrdiff_t>(seen),
+                       [&](std::string_view s) { return SameName(s, name); }) ||
+           std::any_of(moreSeen.begin(), moreSeen.end(),
+                       [&](std::string_view s) { return SameName(s, name); });
+  };
   std::string_view section;
   bool counted = false;
   while (scanner.Next(line)) {
@@ -264,9 +298,11 @@ IniIndex::IniIndex(std::string_view text) {
     const ParsedLine parsed = Classify(content);
     if (parsed.kind == LineKind::Section) {
       section = parsed.name;
-      counted = std::none_of(sectionsSeen.begin(), sectionsSeen.end(),
-                             [&](std::string_view seen) { return SameName(seen, section); });
-      if (counted) sectionsSeen.push_back(section);
+      counted = !seenBefore(section);
+      if (counted && seen < fewSeen.size())
+        fewSeen[seen++] = section;
+      else if (counted)
+        moreSeen.push_back(section);
     } else if (parsed.kind == LineKind::Key && counted) {
       const std::string_view value = Unquoted(parsed.value);
       const auto offset = [&](std::string_view part) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ratiokit {
@@ -131,6 +132,31 @@ TEST(IniText, CrAloneEndsALineAsLfAndCrLfDo) {
   EXPECT_EQ(FindIniValue("[Main]\rMetric=0\r", "Main", "Metric"), "0");
   // Writes to such a file are in the WithIniValue table.
   EXPECT_EQ(WithoutIniKey("[D]\rA=1\rB=2\r", "D", "A"), "[D]\rB=2\r");
+}
+
+// A line's end is looked for a word of eight bytes at a time, then in pieces: each kind of
+// line end at every place in the first words and past them, also with a CR and its LF in two
+// words and a CR alone before an LF further on, must end the line where a byte-wise look ends it.
+TEST(IniText, EveryLineEndAtEveryPlace) {
+  for (const std::string end : {"\n", "\r", "\r\n"}) {
+    for (std::size_t length = 0; length <= 90; ++length) {
+      const std::string value(length, '7');
+      SCOPED_TRACE("line end " + std::to_string(end.size()) + " after " + std::to_string(length));
+      const std::string text =
+          "[S]" + end + "K=" + value + end + "J=1" + end + "[T]" + end + "L=" + value + "\rM=2\n";
+      const IniIndex index(text);
+      for (const auto& [section, key, expected] :
+           {std::tuple{"S", "K", value}, {"S", "J", "1"}, {"T", "L", value}, {"T", "M", "2"}}) {
+        EXPECT_EQ(FindIniValue(text, section, key), expected) << key;
+        EXPECT_EQ(index.Find(text, section, key), expected) << key;
+      }
+      // The line after the key keeps its place when the key changes, and its line end goes
+      // with it when it is removed.
+      const std::string rest = "J=1" + end + "[T]" + end + "L=" + value + "\rM=2\n";
+      EXPECT_EQ(WithIniValue(text, "S", "K", "x"), "[S]" + end + "K=x" + end + rest);
+      EXPECT_EQ(WithoutIniKey(text, "S", "K"), "[S]" + end + rest);
+    }
+  }
 }
 
 struct DeleteCase {
