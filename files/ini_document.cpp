@@ -33,6 +33,10 @@ IniDocument IniDocument::FromText(std::string text) {
 }
 
 std::string IniDocument::ReadString(std::string_view section, std::string_view key) const {
+  if (!index_ && !readSinceChange_) {
+    readSinceChange_ = true;
+    return FindIniValue(text_, section, key).value_or(std::string());
+  }
   if (!index_) index_.emplace(text_);
   return index_->Find(text_, section, key).value_or(std::string());
 }
@@ -45,6 +49,7 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
   SetIniValue(text_, section, key, value);
   index_.reset();
+  readSinceChange_ = false;
 }
 
 void IniDocument::WriteBool(std::string_view section, std::string_view key, bool value) {
@@ -54,12 +59,14 @@ void IniDocument::WriteBool(std::string_view section, std::string_view key, bool
 bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
   if (!RemoveIniKey(text_, section, key)) return false;
   index_.reset();
+  readSinceChange_ = false;
   return true;
 }
 
 void IniDocument::EditSection(std::string_view section, std::span<const IniEdit> edits) {
   EditIniSection(text_, section, edits);
   index_.reset();
+  readSinceChange_ = false;
 }
 
 IoResult<> IniDocument::Save(const std::string& path, FileSystem& files) const {

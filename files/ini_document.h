@@ -44,8 +44,9 @@ class IniDocument {
 
  private:
   std::string text_;
-  // Built at the first read after a change.
+  // Built at the second read after a change: one look-up costs less as a scan of the text.
   mutable std::optional<IniIndex> index_;
+  mutable bool readSinceChange_ = false;
   TextEncoding encoding_ = TextEncoding::EightBit;
   bool exists_ = false;
   std::optional<IoError> readError_;
