@@ -12,7 +12,6 @@
 #include "calc/main_form_logic.h"
 #include "calc/number_text.h"
 #include "files/ini_document.h"
-#include "files/ini_file.h"
 #include "files/memory_file_system.h"
 #include "files/text_encoding.h"
 #include "fuzz/fuzz_input.h"
@@ -45,25 +44,25 @@ bool Start(MainFormLogic& form, const std::vector<std::string>& args, const std:
   }
 }
 
-// The close as five-operation writes, one after another.
-void CloseKeyByKey(const MainFormLogic& form, IniFile& ini) {
-  bool ok = ini.WriteBool("Main", "Metric", form.MetricUnits()) &&
-            ini.WriteString("Defaults", "Final", form.FinalEdit().Text()) &&
-            ini.WriteString("Defaults", "RevMax", form.RevEdit().Text()) &&
-            ini.WriteString("Defaults", "MaxPower", form.MaxEdit().Text());
+// The close as the writes it replaced, one key after another by the same rules, on one text.
+// Each of those writes read and wrote the whole file; that gives the same bytes, as the close
+// tests show in every encoding, and costs a decode and an encode a key.
+void CloseKeyByKey(const MainFormLogic& form, IniDocument& ini) {
+  ini.WriteBool("Main", "Metric", form.MetricUnits());
+  ini.WriteString("Defaults", "Final", form.FinalEdit().Text());
+  ini.WriteString("Defaults", "RevMax", form.RevEdit().Text());
+  ini.WriteString("Defaults", "MaxPower", form.MaxEdit().Text());
   if (!form.TSWidthEdit().Empty() && !form.TSAspectEdit().Empty() && !form.TSDiamEdit().Empty()) {
-    ini.DeleteKey("Defaults", "TyreDiam").Ignore();
-    ok = ok && ini.WriteString("Defaults", "TyreSize",
-                               JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
-                                             form.TSDiamEdit().Text()}));
+    ini.DeleteKey("Defaults", "TyreDiam");
+    ini.WriteString("Defaults", "TyreSize",
+                    JoinTyreSize({form.TSWidthEdit().Text(), form.TSAspectEdit().Text(),
+                                  form.TSDiamEdit().Text()}));
   } else {
-    ini.DeleteKey("Defaults", "TyreSize").Ignore();
-    ok = ok && ini.WriteString("Defaults", "TyreDiam", form.TDiamEdit().Text());
+    ini.DeleteKey("Defaults", "TyreSize");
+    ini.WriteString("Defaults", "TyreDiam", form.TDiamEdit().Text());
   }
   const char* gears[] = {"Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"};
-  for (int n = 1; n <= 6; ++n)
-    ok = ok && ini.WriteString("Defaults", gears[n - 1], form.GearEdit(n).Text());
-  if (!ok) Fail("a key-by-key write was refused");
+  for (int n = 1; n <= 6; ++n) ini.WriteString("Defaults", gears[n - 1], form.GearEdit(n).Text());
 }
 
 void ExpectStored(const IniDocument& ini, const char* section, const char* key,
@@ -137,6 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Close either writes over a copy of the same bytes or makes a new file.
   const bool overCopy = (mode & 4) != 0;
   const std::string bytes = in.Rest();
+  // The close as the writes key by key costs a dozen edits of the text: one input in four
+  // compares it.
+  const bool keyByKeyToo = (mode & 0x18) == 0x18;
 
   MemoryFileSystem files;
   // Paths short enough to be held without an allocation of their own.
@@ -147,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.Put(first, bytes);
   if (overCopy) {
     files.Put(second, bytes);
-    files.Put(keyByKey, bytes);
+    if (keyByKeyToo) files.Put(keyByKey, bytes);
   }
 
   NullFormView view;
@@ -168,10 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckWritten(form, second, files);
-  // The close as twelve writes costs twelve rewrites: one input in four compares it.
-  if ((mode & 0x18) == 0x18) {
-    IniFile many(keyByKey, files);
+  if (keyByKeyToo) {
+    IniDocument many = IniDocument::Load(keyByKey, files);
     CloseKeyByKey(form, many);
+    if (!many.Save(keyByKey, files)) Fail("the key-by-key writes were refused");
     if (!Same(files.Find(keyByKey), files.Find(second)))
       Fail("one write differs from the writes key by key");
   }

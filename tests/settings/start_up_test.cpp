@@ -17,6 +17,7 @@
 #include "calc/arithmetic_fault.h"
 #include "files/ini_file.h"
 #include "files/memory_file_system.h"
+#include "files/text_encoding.h"
 #include "ratiokit_version.h"
 #include "settings/test_data.h"
 #include "testsupport/test_files.h"
@@ -718,6 +719,12 @@ TEST(FormClose, OneWriteGivesTheBytesOfTheWritesKeyByKey) {
       "\0\xff\x01junk"s,
       "[Main]\rMetric=0\r[Defaults]\rTyreSize=1/2x3\r",
       "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nTyreDiam=1\r\nTyreDiam=2\r\nTyreSize=a\r\n",
+      // Each write key by key decodes the file and encodes it again; the close does it once.
+      EncodeText(Stored("0", "TyreDiam=22.50\r\n"), TextEncoding::Utf16LittleEndian),
+      EncodeText(ToLf(Stored("1", "TyreSize=175/65x14\r\n")), TextEncoding::Utf16BigEndian),
+      EncodeText("; \xC3\xA9t\xC3\xA9\r\n[Defaults]\r\nGear1=2.000\r\n",
+                 TextEncoding::Utf16LittleEndian),
+      EncodeText("[Defaults]\nGear1=2.000\n\xff\n", TextEncoding::Utf8WithMark),
   };
   for (const auto& c : CloseCases())
     if (c.before) files.push_back(c.before);
