@@ -20,6 +20,12 @@ struct Line {
   bool Terminated() const { return next != end; }
 };
 
+// The first `c` in [begin, end), or nullptr.
+const char* Find(const char* begin, const char* end, char c) {
+  if (begin == end) return nullptr;
+  return static_cast<const char*>(std::memchr(begin, c, static_cast<std::size_t>(end - begin)));
+}
+
 // Eight bytes as one number whose low byte is the first of them.
 std::uint64_t LoadWord(const char* at) {
   std::uint64_t word;
@@ -49,42 +55,22 @@ Line EndedAt(std::string_view text, std::size_t begin, std::size_t at) {
 // of a hundred megabytes with only one kind of line end (a settings file may be 100 MB of
 // lines).
 Line LineAt(std::string_view text, std::size_t begin) {
-  const std::size_t words = std::min(text.size(), begin + 64);
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  const std::size_t words = size - begin > 64 ? begin + 64 : size;
   std::size_t from = begin;
   for (; from + 8 <= words; from += 8)
-    if (const std::uint64_t ends = LineEndBytes(LoadWord(text.data() + from)))
+    if (const std::uint64_t ends = LineEndBytes(LoadWord(data + from)))
       return EndedAt(text, begin, from + static_cast<std::size_t>(std::countr_zero(ends)) / 8);
-  const auto find = [&](char c, std::size_t start, std::size_t to) {
-    const void* at = start < to ? std::memchr(text.data() + start, c, to - start) : nullptr;
-    return at == nullptr ? std::string_view::npos
-                         : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
-  };
   for (std::size_t piece = 256;; from += piece, piece *= 2) {
-    const std::size_t to = text.size() - from > piece ? from + piece : text.size();
-    const std::size_t lf = find('\n', from, to);
-    const std::size_t cr = find('\r', from, lf == std::string_view::npos ? to : lf);
-    if (cr != std::string_view::npos) return EndedAt(text, begin, cr);
-    if (lf != std::string_view::npos) return EndedAt(text, begin, lf);
-    if (to == text.size()) return {begin, text.size(), text.size()};
+    const std::size_t to = size - from > piece ? from + piece : size;
+    const char* const lf = Find(data + from, data + to, '\n');
+    if (const char* const cr = Find(data + from, lf ? lf : data + to, '\r'))
+      return EndedAt(text, begin, static_cast<std::size_t>(cr - data));
+    if (lf) return EndedAt(text, begin, static_cast<std::size_t>(lf - data));
+    if (to == size) return {begin, size, size};
   }
 }
-
-class LineScanner {
- public:
-  // The lines from `from`, which starts a line.
-  explicit LineScanner(std::string_view text, std::size_t from = 0) : text_(text), pos_(from) {}
-
-  bool Next(Line& line) {
-    if (pos_ >= text_.size()) return false;
-    line = LineAt(text_, pos_);
-    pos_ = line.next;
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_;
-};
 
 // Tables rather than chains of comparisons: every character of a settings file passes here.
 struct CharTables {
@@ -100,31 +86,48 @@ constexpr CharTables kChars;
 
 bool IsBlank(char c) { return kChars.blank[static_cast<unsigned char>(c)]; }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
+char Lower(char c) { return kChars.lower[static_cast<unsigned char>(c)]; }
+
+// The helpers below work on character pointers rather than on the views' members: every
+// line of a file passes through them, and so stays in registers also in the checked builds.
+std::string_view Between(const char* begin, const char* end) {
+  return {begin, static_cast<std::size_t>(end - begin)};
 }
 
-char Lower(char c) { return kChars.lower[static_cast<unsigned char>(c)]; }
+const char* SkipBlanks(const char* at, const char* end) {
+  while (at != end && IsBlank(*at)) ++at;
+  return at;
+}
+
+const char* BackOverBlanks(const char* begin, const char* end) {
+  while (end != begin && IsBlank(end[-1])) --end;
+  return end;
+}
+
+std::string_view Trim(std::string_view s) {
+  const char* const begin = SkipBlanks(s.data(), s.data() + s.size());
+  return Between(begin, BackOverBlanks(begin, s.data() + s.size()));
+}
 
 // A few features of a section's and a key's name that SameName would find alike: their
 // lengths and the key's first and last letters in lower case. Names that differ in them
 // are told apart by one comparison; the rest go on to SameName.
 std::uint64_t NamesTag(std::string_view section, std::string_view key) {
-  const auto letter = [&](std::size_t at) {
-    return static_cast<std::uint64_t>(static_cast<unsigned char>(Lower(key.data()[at])));
-  };
-  const std::uint64_t sizes = (section.size() & 0xFFFF) << 48 | (key.size() & 0xFFFF) << 32;
-  return key.empty() ? sizes : sizes | letter(0) << 8 | letter(key.size() - 1);
+  const std::size_t size = key.size();
+  const std::uint64_t sizes = (section.size() & 0xFFFF) << 48 | (size & 0xFFFF) << 32;
+  if (size == 0) return sizes;
+  const auto first = static_cast<unsigned char>(Lower(key.data()[0]));
+  const auto last = static_cast<unsigned char>(Lower(key.data()[size - 1]));
+  return sizes | std::uint64_t{first} << 8 | last;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
   // Names are most often spelt alike: one comparison of the bytes settles those.
-  if (a == b) return true;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
+  if (size == 0 || std::memcmp(a.data(), b.data(), size) == 0) return true;
+  for (std::size_t i = 0; i < size; ++i)
+    if (Lower(a.data()[i]) != Lower(b.data()[i])) return false;
   return true;
 }
 
@@ -137,29 +140,23 @@ struct ParsedLine {
   std::size_t equals = 0;  // offset of the "=" in the content
 };
 
-std::string_view TrimEnd(std::string_view s) {
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 ParsedLine Classify(std::string_view content) {
   ParsedLine parsed;
-  std::size_t first = 0;
-  while (first < content.size() && IsBlank(content[first])) ++first;
-  if (first == content.size()) {
+  const char* const begin = content.data();
+  const char* const end = begin + content.size();
+  const char* const first = SkipBlanks(begin, end);
+  if (first == end) {
     parsed.kind = LineKind::Blank;
-  } else if (content[first] == '[') {
+  } else if (*first == '[') {
     parsed.kind = LineKind::Section;
-    const std::size_t close = content.find(']', first + 1);
-    parsed.name = Trim(
-        content.substr(first + 1, close == std::string_view::npos ? close : close - first - 1));
-  } else if (content[first] != ';') {
-    const std::size_t equals = content.find('=', first);
-    if (equals != std::string_view::npos) {
+    const char* const close = Find(first + 1, end, ']');
+    parsed.name = Trim(Between(first + 1, close ? close : end));
+  } else if (*first != ';') {
+    if (const char* const equals = Find(first, end, '=')) {
       parsed.kind = LineKind::Key;
-      parsed.name = TrimEnd(content.substr(first, equals - first));
-      parsed.value = Trim(content.substr(equals + 1));
-      parsed.equals = equals;
+      parsed.name = Between(first, BackOverBlanks(first, equals));
+      parsed.value = Trim(Between(equals + 1, end));
+      parsed.equals = static_cast<std::size_t>(equals - begin);
     }
   }
   return parsed;
@@ -168,14 +165,19 @@ ParsedLine Classify(std::string_view content) {
 // As Classify finds a line that is neither blank nor a section nor a key named `key`,
 // without reading its value: in the section such a line only moves the place for a new key.
 bool IsOtherLineThanKey(std::string_view content, std::string_view key) {
-  std::size_t first = 0;
-  while (first < content.size() && IsBlank(content[first])) ++first;
-  if (first == content.size() || content[first] == '[') return false;
-  // A key's name starts at the line's first character that is not blank.
-  if (!key.empty() && Lower(content[first]) != Lower(key.front())) return true;
-  if (content[first] == ';') return false;
-  const std::size_t equals = content.find('=');
-  return equals != std::string_view::npos && !SameName(Trim(content.substr(0, equals)), key);
+  const char* const end = content.data() + content.size();
+  const char* const first = SkipBlanks(content.data(), end);
+  if (first == end || *first == '[') return false;
+  // A key's name starts at the line's first character that is not blank, and the line holds
+  // the whole name.
+  const std::size_t size = key.size();
+  if (size != 0 && Lower(*first) != Lower(key.data()[0])) return true;
+  if (*first == ';') return false;
+  if (size != 0 && (static_cast<std::size_t>(end - first) < size ||
+                    Lower(first[size - 1]) != Lower(key.data()[size - 1])))
+    return true;
+  const char* const equals = Find(first, end, '=');
+  return equals && !SameName(Between(first, BackOverBlanks(first, equals)), key);
 }
 
 struct KeyPlace {
@@ -215,9 +217,9 @@ KeyPlace Locate(std::string_view text, std::string_view section, std::string_vie
   place.sectionFound = true;
   place.insertAt = header->next;
   place.insertAfterUnterminated = !header->Terminated();
-  LineScanner scanner(text, header->next);
-  Line line;
-  while (scanner.Next(line)) {
+  for (std::size_t at = header->next; at < text.size();) {
+    const Line line = LineAt(text, at);
+    at = line.next;
     const std::string_view content(text.data() + line.begin, line.end - line.begin);
     // A key line of another name needs only its name read.
     if (IsOtherLineThanKey(content, key)) {
@@ -251,17 +253,16 @@ bool EndsWithLineEnd(std::string_view text) {
 }
 
 bool LastLineBlank(std::string_view text) {
-  LineScanner scanner(text);
-  Line line;
   Line last;
-  while (scanner.Next(line)) last = line;
+  for (std::size_t at = 0; at < text.size(); at = last.next) last = LineAt(text, at);
   return Trim(text.substr(last.begin, last.end - last.begin)).empty();
 }
 
 std::string_view Unquoted(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front())
-    return value.substr(1, value.size() - 2);
+  const std::size_t size = value.size();
+  const char* const at = value.data();
+  if (size >= 2 && (at[0] == '"' || at[0] == '\'') && at[size - 1] == at[0])
+    return {at + 1, size - 2};
   return value;
 }
 
@@ -278,8 +279,6 @@ IniIndex::IniIndex(std::string_view text) {
   for (std::size_t at = text.find('='); at != std::string_view::npos; at = text.find('=', at + 1))
     ++equals;
   entries_.reserve(equals);
-  LineScanner scanner(text);
-  Line line;
   // Only the first section of a name counts, and in it the first key of a name. A file has
   // a few sections: their names are kept in room made here, and only more of them allocate.
   std::array<std::string_view, 8> fewSeen;
@@ -293,7 +292,9 @@ IniIndex::IniIndex(std::string_view text) {
   };
   std::string_view section;
   bool counted = false;
-  while (scanner.Next(line)) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Line line = LineAt(text, at);
+    at = line.next;
     const std::string_view content(text.data() + line.begin, line.end - line.begin);
     const ParsedLine parsed = Classify(content);
     if (parsed.kind == LineKind::Section) {
@@ -316,7 +317,8 @@ IniIndex::IniIndex(std::string_view text) {
 
 std::optional<std::string> IniIndex::Find(std::string_view text, std::string_view section,
                                           std::string_view key) const {
-  const auto part = [&](Span span) { return text.substr(span.begin, span.size); };
+  const char* const data = text.data();
+  const auto part = [data](Span span) { return std::string_view(data + span.begin, span.size); };
   const std::uint64_t names = NamesTag(section, key);
   for (const Entry& entry : entries_)
     if (entry.names == names && SameName(part(entry.key), key) &&
@@ -407,9 +409,9 @@ SectionText FindSection(std::string_view text, std::string_view section, std::si
   SectionLine& headerLine = found.lines.emplace_back();
   headerLine.content = text.substr(header->begin, header->end - header->begin);
   headerLine.end = text.substr(header->end, header->next - header->end);
-  LineScanner scanner(text, header->next);
-  Line line;
-  while (scanner.Next(line)) {
+  for (std::size_t at = header->next; at < text.size();) {
+    const Line line = LineAt(text, at);
+    at = line.next;
     const std::string_view content(text.data() + line.begin, line.end - line.begin);
     const ParsedLine parsed = Classify(content);
     if (parsed.kind == LineKind::Section) {
