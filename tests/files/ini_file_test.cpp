@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "files/ini_document.h"
 #include "files/memory_file_system.h"
 #include "testsupport/test_files.h"
 
@@ -231,6 +233,31 @@ TEST_F(IniFileAsNobody, RefusedWriteAndDeleteLeaveARootOwnedFileByteForByte) {
   EXPECT_EQ(remove.message, "Permission denied");
   EXPECT_EQ(ReadWholeFile(path_), old);
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"RatioKit.ini"});
+}
+
+// A document answers its first read by a scan of the text and later ones from an index of
+// it; after every change, both must see the text as it is now.
+TEST(IniDocument, EveryReadSeesTheTextAsItIsNow) {
+  IniDocument document = IniDocument::FromText("[D]\r\nA=1\r\nB=2\r\n[M]\r\nF=0\r\n");
+  const auto expect = [&](const char* a, const char* b, bool flag) {
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(document.ReadString("D", "A"), a);
+      EXPECT_EQ(document.ReadString("D", "B"), b);
+      EXPECT_EQ(document.ReadBool("M", "F", !flag), flag);
+    }
+  };
+  expect("1", "2", false);
+  // A longer value moves what follows it.
+  document.WriteString("D", "A", "333");
+  expect("333", "2", false);
+  document.WriteBool("M", "F", true);
+  expect("333", "2", true);
+  EXPECT_TRUE(document.DeleteKey("D", "B"));
+  expect("333", "", true);
+  const IniEdit edits[] = {{"B", "4"}, {"A", std::nullopt}};
+  document.EditSection("D", edits);
+  expect("", "4", true);
+  EXPECT_EQ(document.Text(), "[D]\r\nB=4\r\n[M]\r\nF=1\r\n");
 }
 
 }  // namespace
