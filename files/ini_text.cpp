@@ -76,10 +76,15 @@ Line LineAt(std::string_view text, std::size_t begin) {
 struct CharTables {
   bool blank[256] = {};
   char lower[256] = {};
+  bool lineEnd[256] = {};
+  // What a key written as "key=value" cannot hold and still read back as that key.
+  bool notInKey[256] = {};
   constexpr CharTables() {
     for (int c = 0; c < 256; ++c)
       lower[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     for (const char c : {' ', '\t', '\r', '\v', '\f'}) blank[static_cast<unsigned char>(c)] = true;
+    for (const char c : {'\r', '\n'}) lineEnd[static_cast<unsigned char>(c)] = true;
+    for (const char c : {'\r', '\n', '='}) notInKey[static_cast<unsigned char>(c)] = true;
   }
 };
 constexpr CharTables kChars;
@@ -194,17 +199,15 @@ struct KeyPlace {
 // matter, and a section line holds a "[" with nothing but blanks before it on its line:
 // the search goes from one "[" to the next, not line by line.
 std::optional<Line> FindSectionLine(std::string_view text, std::string_view section) {
-  for (std::size_t bracket = text.find('['); bracket != std::string_view::npos;
-       bracket = text.find('[', bracket + 1)) {
-    std::size_t begin = bracket;
-    while (begin > 0 && text[begin - 1] != '\r' && text[begin - 1] != '\n' &&
-           IsBlank(text[begin - 1]))
-      --begin;
-    if (begin > 0 && text[begin - 1] != '\r' && text[begin - 1] != '\n') continue;
-    const Line line = LineAt(text, begin);
-    const ParsedLine parsed = Classify(text.substr(line.begin, line.end - line.begin));
-    if (SameName(parsed.name, section)) return line;
-    bracket = line.next - 1;
+  const char* const data = text.data();
+  const char* const end = data + text.size();
+  for (const char* bracket = Find(data, end, '['); bracket; bracket = Find(bracket + 1, end, '[')) {
+    const char* begin = bracket;
+    while (begin != data && begin[-1] != '\r' && begin[-1] != '\n' && IsBlank(begin[-1])) --begin;
+    if (begin != data && begin[-1] != '\r' && begin[-1] != '\n') continue;
+    const Line line = LineAt(text, static_cast<std::size_t>(begin - data));
+    if (SameName(Classify(Between(data + line.begin, data + line.end)).name, section)) return line;
+    bracket = data + line.next - 1;
   }
   return std::nullopt;
 }
@@ -431,15 +434,22 @@ SectionText FindSection(std::string_view text, std::string_view section, std::si
 }
 
 // A key the one-pass edit can take: a line "key=value" made of it reads back as that key.
-bool Holds(std::string_view text, char c) {
-  return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
+// Keys and values are a few bytes: one look at each, through a table, costs less than a
+// search for each byte they must not hold.
+bool HoldsAny(std::string_view text, const bool (&marked)[256]) {
+  for (const char c : text)
+    if (marked[static_cast<unsigned char>(c)]) return true;
+  return false;
 }
 
-bool HoldsLineEnd(std::string_view text) { return Holds(text, '\r') || Holds(text, '\n'); }
+bool HoldsLineEnd(std::string_view text) { return HoldsAny(text, kChars.lineEnd); }
 
 bool PlainKey(std::string_view key) {
-  return !key.empty() && !IsBlank(key.front()) && !IsBlank(key.back()) && key.front() != '[' &&
-         key.front() != ';' && !Holds(key, '=') && !HoldsLineEnd(key);
+  const std::size_t size = key.size();
+  if (size == 0) return false;
+  const char first = key.data()[0];
+  return !IsBlank(first) && !IsBlank(key.data()[size - 1]) && first != '[' && first != ';' &&
+         !HoldsAny(key, kChars.notInKey);
 }
 
 // The line end LineEndOf would find in bytes given a piece at a time.
@@ -566,15 +576,24 @@ void EditIniSection(std::string& text, std::string_view section, std::span<const
     }
   }
 
-  std::string edited;
   std::size_t size = before.size() + after.size();
   for (const SectionLine& line : lines)
     size += line.content.size() + line.joint.size() + line.tail.size() + line.end.size();
-  edited.reserve(size);
-  edited.append(before);
-  for (const SectionLine& line : lines)
-    edited.append(line.content).append(line.joint).append(line.tail).append(line.end);
-  edited.append(after);
+  std::string edited(size, '\0');
+  char* out = edited.data();
+  const auto put = [&out](std::string_view piece) {
+    if (piece.empty()) return;
+    std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  };
+  put(before);
+  for (const SectionLine& line : lines) {
+    put(line.content);
+    put(line.joint);
+    put(line.tail);
+    put(line.end);
+  }
+  put(after);
   text = std::move(edited);
 }
 
