@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace ratiokit {
@@ -19,26 +21,38 @@ LetterCounts CountLetters(std::string_view key) {
   return counts;
 }
 
+// A bit for each letter and digit that occurs in a key.
+std::uint64_t LetterSet(const LetterCounts& counts) {
+  std::uint64_t set = 0;
+  for (std::size_t c = 0; c < counts.size(); ++c)
+    if (counts[c] != 0) set |= std::uint64_t{1} << c;
+  return set;
+}
+
 struct Keyed {
   const GearSet* entry;
   // The handler, the name, and the menu path from each of its captions down to the leaf,
   // so "Quaife/Low 1st 5 Spd" and the caption alone serve as well as the whole path.
   std::vector<std::string> keys;
   std::vector<LetterCounts> counts;  // of each key
+  std::vector<std::uint64_t> sets;   // LetterSet of each key
 };
 
 const std::vector<Keyed>& KeyedCatalogue() {
   static const std::vector<Keyed> keyed = [] {
     std::vector<Keyed> all;
     for (const GearSet& entry : GearSetCatalogue()) {
-      Keyed k{&entry, {GearSetKey(entry.handler), GearSetKey(entry.name)}, {}};
+      Keyed k{&entry, {GearSetKey(entry.handler), GearSetKey(entry.name)}, {}, {}};
       const std::string path = GearSetPath(entry);
       for (std::size_t from = 0; from != std::string::npos;) {
         k.keys.push_back(GearSetKey(std::string_view(path).substr(from)));
         const std::size_t slash = path.find('/', from);
         from = slash == std::string::npos ? slash : slash + 1;
       }
-      for (const std::string& key : k.keys) k.counts.push_back(CountLetters(key));
+      for (const std::string& key : k.keys) {
+        k.counts.push_back(CountLetters(key));
+        k.sets.push_back(LetterSet(k.counts.back()));
+      }
       all.push_back(std::move(k));
     }
     return all;
@@ -128,12 +142,16 @@ std::vector<const GearSet*> Closest(const std::string& key) {
   std::vector<std::size_t> letters;
   for (std::size_t c = 0; c < counts.size(); ++c)
     if (counts[c] != 0) letters.push_back(c);
+  const std::uint64_t set = LetterSet(counts);
   BoundedDistance distance;
   for (const Keyed& k : KeyedCatalogue()) {
     std::size_t score = best + 1;
     for (std::size_t f = 0; f < k.keys.size(); ++f) {
       const std::size_t limit = std::min(best, score);
-      if (MissingLetters(counts, letters, k.counts[f]) <= limit)
+      // Each letter of the key that the form lacks altogether is one missing letter at
+      // least: that count alone, one look, tells many forms too far off.
+      const auto lacked = static_cast<std::size_t>(std::popcount(set & ~k.sets[f]));
+      if (lacked <= limit && MissingLetters(counts, letters, k.counts[f]) <= limit)
         score = std::min(score, distance(key, k.keys[f], limit));
     }
     if (score < best) {
