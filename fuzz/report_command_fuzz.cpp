@@ -28,6 +28,27 @@ std::size_t CountLines(const std::string& text) {
   return n;
 }
 
+// The files a full report must leave, as the command reads the line: a value may look
+// like an option ("--chart --save=x" draws the chart into a file named "--save=x"). The
+// run writes only the report and the chart, so the line reads the same after it; it is
+// read only for a full report, since the suggestions for an unknown gear set, the costliest
+// part of reading a line, come with usage errors.
+std::vector<std::string> FilesToLeave(const std::vector<std::string>& args,
+                                      ratiokit::FileSystem& files, const std::string& out,
+                                      const std::string& err) {
+  std::vector<std::string> written;
+  try {
+    const ratiokit::CommandLine line = ratiokit::ParseCommandLine(args, false, files);
+    for (const std::string& path : line.session.saveFiles)
+      if (path != ratiokit::kStandardStream) written.push_back(path);
+    for (const ratiokit::ChartFile& file : line.session.chartFiles)
+      if (file.path != ratiokit::kStandardStream) written.push_back(file.path);
+  } catch (const ratiokit::UsageError&) {
+    Fail("a full report from a line that is a usage error", out, err);
+  }
+  return written;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -81,19 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.push_back(std::move(arg));
   }
 
-  // The files a full report must leave, as the command reads the line: a value may look
-  // like an option ("--chart --save=x" draws the chart into a file named "--save=x").
-  std::vector<std::string> written;
-  try {
-    const ratiokit::CommandLine line = ratiokit::ParseCommandLine(args, false, files);
-    for (const std::string& path : line.session.saveFiles)
-      if (path != ratiokit::kStandardStream) written.push_back(path);
-    for (const ratiokit::ChartFile& file : line.session.chartFiles)
-      if (file.path != ratiokit::kStandardStream) written.push_back(file.path);
-  } catch (const ratiokit::UsageError&) {
-    // The run must then be a usage error, which is checked below.
-  }
-
   std::ostringstream outStream, errStream;
   std::istringstream nothing;
   const int status = ratiokit::RunReportCommand(args, outStream, errStream, nothing, files);
@@ -110,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // Notes and faults in a field's handler may come with a full report.
       if (out.empty()) Fail("a full report with nothing on stdout", out, err);
       if (printsReport)
-        for (const std::string& path : written)
+        for (const std::string& path : FilesToLeave(args, files, out, err))
           if (!files.Find(path)) Fail("--save or --chart wrote no file " + path, out, err);
       break;
     case ratiokit::kExitRefused:
