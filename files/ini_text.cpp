@@ -94,7 +94,8 @@ bool IsBlank(char c) { return kChars.blank[static_cast<unsigned char>(c)]; }
 char Lower(char c) { return kChars.lower[static_cast<unsigned char>(c)]; }
 
 // The helpers below work on character pointers rather than on the views' members: every
-// line of a file passes through them, and so stays in registers also in the checked builds.
+// line of a file passes through them, and so their values stay in registers in the sanitizer
+// builds too, not in checked stack slots.
 std::string_view Between(const char* begin, const char* end) {
   return {begin, static_cast<std::size_t>(end - begin)};
 }
