@@ -156,10 +156,23 @@ bool NumericField::TypeChar(char key, Caret& caret) {
 
   // A sign first deletes the selection; in a field that still holds text it
   // changes the number's sign and formats at once instead of being typed.
+  std::string rest = text_;
+  std::size_t cut = 0;
   if (caret.selectionLength > 0) {
     const auto [from, to] = Selection(text_, caret);
-    caret = Caret{static_cast<int>(from), static_cast<int>(from), 0};
-    ChangeText(text_.substr(0, from) + text_.substr(to));
+    rest = text_.substr(0, from) + text_.substr(to);
+    cut = from;
+  }
+  // The smallest whole number has no positive counterpart. The key is refused before
+  // the selection goes, so a beep leaves the text as it was.
+  std::int64_t integer = 0;
+  if (kind_ == FieldKind::Integer) {
+    integer = ParseInteger(rest).value_or(0);
+    if (integer == std::numeric_limits<std::int64_t>::min()) return false;
+  }
+  if (caret.selectionLength > 0) {
+    caret = Caret{static_cast<int>(cut), static_cast<int>(cut), 0};
+    ChangeText(std::move(rest));
   }
   if (text_.empty()) {
     caret = Caret{1, 1, 0};
@@ -170,9 +183,7 @@ bool NumericField::TypeChar(char key, Caret& caret) {
     const long double value = ParseDecimal(text_).value_or(0);
     storedFloat_ = key == '-' ? -value : (value < 0 ? -value : value);
   } else {
-    const std::int64_t value = ParseInteger(text_).value_or(0);
-    if (value == std::numeric_limits<std::int64_t>::min()) return false;
-    storedInt_ = key == '-' ? -value : (value < 0 ? -value : value);
+    storedInt_ = key == '-' ? -integer : (integer < 0 ? -integer : integer);
   }
   ChangeText(FormatStored());
   caret = Caret{static_cast<int>(text_.size()), static_cast<int>(text_.size()), 0};

@@ -152,6 +152,39 @@ TEST(NumericFieldKeys, SignDeletesTheSelectionFirst) {
   EXPECT_EQ(w.field.Text(), "-2.500");
 }
 
+// The smallest whole number cannot change its sign. The key is refused and, with the
+// selection still in place, nothing changes: not even when deleting the selection
+// would have left that number behind.
+TEST(NumericFieldKeys, SignOnTheSmallestWholeNumberIsRefusedWholly) {
+  struct Case {
+    const char* text;
+    char key;
+    Caret caret;
+  };
+  const Case cases[] = {
+      {"-9223372036854775808", '-', {20, 20, 0}},
+      {"-9223372036854775808", '+', {0, 0, 0}},
+      {"-09223372036854775808", '-', {2, 1, 1}},  // the "0" selected
+      {"-92233720368547758085", '+', {21, 20, 1}},
+  };
+  for (const auto& c : cases) {
+    Watched w(FieldKind::Integer);
+    w.field.UserEdit(c.text);
+    w.seen.clear();
+    Caret caret = c.caret;
+    EXPECT_FALSE(w.field.TypeChar(c.key, caret)) << c.text;
+    EXPECT_EQ(w.field.Text(), c.text);
+    EXPECT_TRUE(w.seen.empty()) << c.text;
+    EXPECT_EQ(caret.selectionLength, c.caret.selectionLength) << c.text;
+  }
+  // One above it turns round as any other number.
+  NumericField f("RevEdit", FieldKind::Integer);
+  f.UserEdit("-9223372036854775807");
+  Caret end{20, 20, 0};
+  EXPECT_TRUE(f.TypeChar('-', end));
+  EXPECT_EQ(f.Text(), "9223372036854775807");
+}
+
 TEST(NumericFieldKeys, DigitsReplaceTheSelectionAndKeepTheSignFirst) {
   NumericField f("GearEdit1", FieldKind::Float, 3);
   f.UserEdit("-12");
