@@ -84,82 +84,61 @@ IniText::Line IniText::Read(Span content, End end) const {
 const IniIndex& IniText::Index() const {
   if (!indexed_) {
     index_.Clear();
-    index_.Reserve(lines_.size());
-    std::size_t header = std::string::npos;
-    for (std::size_t at = 0; at < lines_.size(); ++at) {
-      if (lines_[at].kind == Kind::Section) header = at;
-      AddToIndex(at, header);
-    }
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+      if (lines_[at].kind == Kind::Section) index_.Add(IniNameHash()(Text(lines_[at].name)), at);
     indexed_ = true;
   }
   return index_;
 }
 
-void IniText::AddToIndex(std::size_t at, std::size_t header) const {
-  const Line& line = lines_[at];
-  if (line.kind == Kind::Section)
-    index_.AddSection(Text(line.name), at);
-  else if (line.kind == Kind::Key && header != std::string::npos)
-    index_.AddKey(Text(lines_[header].name), Text(line.name), at, header);
-}
-
 std::optional<std::size_t> IniText::FirstSection(std::string_view section) const {
-  return Index().FirstSection(
-      section, [&](std::size_t at) { return SameIniName(Text(lines_[at].name), section); });
+  const auto named = [&](std::size_t at) { return SameIniName(Text(lines_[at].name), section); };
+  // Passing the few lines of a settings file costs less than hashing the name.
+  if (!indexed_ && lines_.size() <= kLinesWithoutIndex) {
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+      if (lines_[at].kind == Kind::Section && named(at)) return at;
+    return std::nullopt;
+  }
+  return Index().First(IniNameHash()(section), named);
 }
 
 IniText::Place IniText::Locate(std::string_view section, std::string_view key) const {
   Place place;
   place.section = FirstSection(section);
   if (!place.section) return place;
-  place.key = Index().FirstKey(section, key, *place.section, [&](std::size_t at) {
-    return SameIniName(Text(lines_[at].name), key);
-  });
-  if (place.key) return place;
-  place.last = *place.section;
   for (std::size_t at = *place.section + 1; at < lines_.size(); ++at) {
-    if (lines_[at].kind == Kind::Section) break;
-    if (lines_[at].kind != Kind::Blank) place.last = at;
+    const Line& line = lines_[at];
+    if (line.kind == Kind::Section) break;
+    if (line.kind == Kind::Key && SameIniName(Text(line.name), key)) {
+      place.key = at;
+      break;
+    }
   }
   return place;
+}
+
+std::size_t IniText::LastLineOf(std::size_t header) const {
+  std::size_t last = header;
+  for (std::size_t at = header + 1; at < lines_.size() && lines_[at].kind != Kind::Section; ++at)
+    if (lines_[at].kind != Kind::Blank) last = at;
+  return last;
 }
 
 void IniText::Insert(std::size_t at, const Line& line) {
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
   if (!indexed_) return;
-  const bool last = at + 1 == lines_.size();
-  // A header amid the lines would take the keys after it into its section.
-  if (line.kind == Kind::Section && !last) {
-    indexed_ = false;
-    return;
-  }
-  if (!last) index_.Inserted(at);
-  std::size_t header = at;
-  if (line.kind == Kind::Key) {
-    // A key belongs to the last section that begins before it.
-    header = std::string::npos;
-    for (std::size_t before = at; before-- > 0 && header == std::string::npos;)
-      if (lines_[before].kind == Kind::Section) header = before;
-  }
-  AddToIndex(at, header);
+  if (at + 1 != lines_.size()) index_.Inserted(at);
+  if (line.kind == Kind::Section) index_.Add(IniNameHash()(Text(line.name)), at);
 }
 
 void IniText::Erase(std::size_t begin, std::size_t end) {
   const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(begin);
   const auto stop = lines_.begin() + static_cast<std::ptrdiff_t>(end);
-  const auto is = [](Kind kind) { return [kind](const Line& line) { return line.kind == kind; }; };
-  const bool indexedLines =
-      std::any_of(first, stop, is(Kind::Section)) || std::any_of(first, stop, is(Kind::Key));
-  // Keys after a header that goes would move into the section before it.
-  const bool keysMove = end < lines_.size() && lines_[end].kind != Kind::Section &&
-                        std::any_of(first, stop, is(Kind::Section));
+  const bool headers =
+      std::any_of(first, stop, [](const Line& line) { return line.kind == Kind::Section; });
   const bool last = end == lines_.size();
   lines_.erase(first, stop);
-  if (!indexed_ || (last && !indexedLines)) return;
-  if (keysMove)
-    indexed_ = false;
-  else
-    index_.Erased(begin, end);
+  if (indexed_ && (headers || !last)) index_.Erased(begin, end);
 }
 
 std::optional<std::string> IniText::Find(std::string_view section, std::string_view key) const {
@@ -218,9 +197,9 @@ void IniText::Set(std::string_view section, std::string_view key, std::string_vi
     const std::string changed = std::string(content.substr(0, keep)) + std::string(value);
     line = Added(changed, line.end);
   } else if (place.section) {
-    Line& last = lines_[place.last];
-    if (last.end == End::None) last.end = end;
-    Insert(place.last + 1, Added(keyLine, end));
+    const std::size_t after = LastLineOf(*place.section);
+    if (lines_[after].end == End::None) lines_[after].end = end;
+    Insert(after + 1, Added(keyLine, end));
   } else {
     if (!lines_.empty()) {
       const bool blankBefore = lines_.back().kind == Kind::Blank;

@@ -2,8 +2,8 @@
 // private-profile functions do it, without touching the disk. The text is split once; a
 // change touches only its own lines, and the text joined back keeps every other byte.
 // CR LF, LF and a CR on its own each end a line. A look-up costs the same in a file of
-// thousands of sections as in one of two: a hash index of the sections and keys is built
-// at the first and kept up to date by every change.
+// thousands of sections as in one of two: past a few dozen lines, a hash index of the
+// sections is built at the first look-up and kept up to date by every change.
 #pragma once
 
 #include <cstddef>
@@ -63,11 +63,10 @@ class IniText {
     End end = End::None;
   };
 
-  // Where a key is, or where it would go.
+  // Where a key is.
   struct Place {
     std::optional<std::size_t> section;  // the section's header line
     std::optional<std::size_t> key;      // the key's line
-    std::size_t last = 0;                // the section's last line that is not blank
   };
 
   // The line of bytes_ at `content`, read for its kind, name and value.
@@ -76,6 +75,8 @@ class IniText {
   // Only the first section of a name counts, and in it the first key of a name.
   Place Locate(std::string_view section, std::string_view key) const;
   std::optional<std::size_t> FirstSection(std::string_view section) const;
+  // Where a new key of the section at `header` goes after: its last line that is not blank.
+  std::size_t LastLineOf(std::size_t header) const;
   End NewLineEnd() const;
   Line Added(std::string_view content, End end);
   // A CR alone before an empty line of LF is one CR LF: what a fresh split finds there.
@@ -85,13 +86,12 @@ class IniText {
   void Insert(std::size_t at, const Line& line);
   void Erase(std::size_t begin, std::size_t end);
   const IniIndex& Index() const;
-  // Line `at`, in the section whose header is line `header` (none: npos).
-  void AddToIndex(std::size_t at, std::size_t header) const;
 
   // The text as split, then the content of every line changed or added since.
   std::string bytes_;
   std::vector<Line> lines_;
-  // Built at the first look-up.
+  // Built at the first look-up in a text of more lines than this.
+  static constexpr std::size_t kLinesWithoutIndex = 64;
   mutable IniIndex index_;
   mutable bool indexed_ = false;
 };
