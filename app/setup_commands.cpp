@@ -94,21 +94,21 @@ QString SetupCommands::SetupFolder() const {
 }
 
 void SetupCommands::StartedUp() {
-  document_.Take(logic_);
-  labelled_.Take(logic_);
+  document_.Take(logic_, car_);
+  labelled_.Take(logic_, car_);
   InputsChanged();
 }
 
 void SetupCommands::InputsChanged() {
   // A setup being opened changes many fields; its opening tells the change once done.
   if (opening_) return;
-  const bool modified = document_.ChangedIn(logic_);
+  const bool modified = document_.ChangedIn(logic_, car_);
   if (modified != modified_) {
     modified_ = modified;
     emit captionChanged();
   }
   // A's label is part of the comparison: it is made again when the label changes.
-  const bool aChanged = labelled_.ChangedIn(logic_);
+  const bool aChanged = labelled_.ChangedIn(logic_, car_);
   if (aChanged != aChanged_) {
     aChanged_ = aChanged;
     MakeComparison();
@@ -152,7 +152,7 @@ bool SetupCommands::OpenSetupFile(const QString& path) {
 bool SetupCommands::OpenSetupFileAsIs(const QString& path) {
   emit aboutToOpen();
   opening_ = true;
-  const SetupResult result = OpenSetup(logic_, Local(path));
+  const SetupResult result = OpenSetup(logic_, Local(path), RealFileSystem(), car_);
   opening_ = false;
   if (!result.Ok()) {
     seams_.boxes.ShowError(&window_, Shown(result.message));
@@ -162,8 +162,8 @@ bool SetupCommands::OpenSetupFileAsIs(const QString& path) {
   }
   lastSetup_ = path;
   currentName_ = Shown(result.name);
-  document_.Take(logic_);
-  labelled_.Take(logic_);
+  document_.Take(logic_, car_);
+  labelled_.Take(logic_, car_);
   recent_.Add(path);
   FillRecentMenu();
   emit opened();
@@ -192,15 +192,15 @@ bool SetupCommands::SaveSetupAsClick() {
 
 bool SetupCommands::SaveSetupTo(const QString& file, const std::string& name) {
   const std::string path = Local(file);
-  const SetupResult result = SaveSetup(logic_, path, name);
+  const SetupResult result = SaveSetup(logic_, path, name, RealFileSystem(), car_);
   if (!result.Ok()) {
     seams_.boxes.ShowError(&window_, Shown(result.message));
     return false;
   }
   lastSetup_ = file;
   currentName_ = Shown(result.name);
-  document_.Take(logic_);
-  labelled_.Take(logic_);
+  document_.Take(logic_, car_);
+  labelled_.Take(logic_, car_);
   recent_.Add(file);
   FillRecentMenu();
   logic_.NameCaption(FileNameOf(path));
@@ -243,7 +243,7 @@ void SetupCommands::HoldForComparisonClick() {
   const QString name =
       QStringLiteral("Held ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
   std::string message;
-  std::unique_ptr<SecondSetup> b = SecondSetup::Hold(logic_, name.toStdString(), message);
+  std::unique_ptr<SecondSetup> b = SecondSetup::Hold(logic_, name.toStdString(), message, car_);
   if (b) message = b->CalculateIn(logic_.MetricUnits());
   if (!message.empty()) {
     seams_.boxes.ShowError(
@@ -252,7 +252,7 @@ void SetupCommands::HoldForComparisonClick() {
     return;
   }
   // From now on A is told apart from what was held.
-  labelled_.Take(logic_);
+  labelled_.Take(logic_, car_);
   aChanged_ = false;
   TakeB(std::move(b));
 }

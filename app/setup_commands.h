@@ -32,6 +32,9 @@ class SetupCommands : public QObject {
   SetupCommands(QWidget& window, MainFormLogic& logic, FormSeams seams, SetupMenu menu);
   ~SetupCommands() override;
 
+  // The car and engine that setups are opened into, saved from and held with B.
+  void SetCar(CarInputs* car) { car_ = car; }
+
   // Where Recent Setups are kept from now on; they are read from there at once.
   void SetRecentStore(const QString& path);
   const RecentSetups& Recent() const { return recent_; }
@@ -120,6 +123,7 @@ class SetupCommands : public QObject {
   std::unique_ptr<SecondSetup> b_;
   QString bMessage_;
   std::optional<Comparison> comparison_;
+  CarInputs* car_ = nullptr;
 };
 
 }  // namespace ratiokit

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "calc/arithmetic_fault.h"
+#include "files/ini_document.h"
 #include "files/ini_text.h"
 #include "files/text_file.h"
+#include "settings/car_sections.h"
 #include "settings/start_up.h"
 
 namespace ratiokit {
@@ -48,6 +50,10 @@ std::string SetupName(const SetupFile& setup) {
   return name.empty() ? BaseNameOf(setup.path) : name;
 }
 
+CarInputs ReadSetupCar(const SetupFile& setup, std::vector<LeftOut>& leftOut) {
+  return ReadCarSections(IniDocument::FromText(IniText(setup.text)), leftOut);
+}
+
 void LoadSetup(MainFormLogic& form, const SetupFile& setup) {
   const IniText text(setup.text);
   form.ResetForm();
@@ -58,10 +64,17 @@ void LoadSetup(MainFormLogic& form, const SetupFile& setup) {
   form.NameCaption(FileNameOf(setup.path));
 }
 
-SetupResult OpenSetup(MainFormLogic& form, const std::string& path, FileSystem& files) {
+SetupResult OpenSetup(MainFormLogic& form, const std::string& path, FileSystem& files,
+                      CarInputs* car) {
   const IoResult<SetupFile> setup = ReadSetupFile(path, files);
   std::string reason = setup.Reason();
-  if (setup) {
+  CarInputs carRead;
+  if (setup && car) {
+    std::vector<LeftOut> leftOut;
+    carRead = ReadSetupCar(setup.Value(), leftOut);
+    if (!leftOut.empty()) reason = leftOut.front().key + ": " + leftOut.front().reason;
+  }
+  if (setup && reason.empty()) {
     // A fault part-way would leave the form half loaded: try it on a scratch form first.
     NullFormView scratchView;
     MainFormLogic scratch(scratchView);
@@ -74,6 +87,7 @@ SetupResult OpenSetup(MainFormLogic& form, const std::string& path, FileSystem& 
   if (!reason.empty()) return {"Unable to open " + AbsolutePath(path) + ": " + reason, {}};
   // The same steps on the same text cannot fault where the scratch form did not.
   LoadSetup(form, setup.Value());
+  if (car) *car = std::move(carRead);
   return {{}, SetupName(setup.Value())};
 }
 
