@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "calc/number_text.h"
 #include "car/parallel_for.h"
@@ -145,6 +147,27 @@ std::vector<FinalDriveResult> Solve(const SolveInputs& inputs,
   return results;
 }
 
+// A set is ranked under its stored name, unless another set searched shares that name:
+// then under its caption, as it is picked, or its menu path where the caption is shared too.
+class RankedNames {
+ public:
+  explicit RankedNames(const std::vector<const GearSet*>& entries) {
+    for (const GearSet* entry : entries) {
+      ++names_[entry->name];
+      ++captions_[entry->caption];
+    }
+  }
+  std::string Of(const GearSet& entry) const {
+    if (names_.at(entry.name) == 1) return std::string(entry.name);
+    if (captions_.at(entry.caption) == 1) return std::string(entry.caption);
+    return GearSetPath(entry);
+  }
+
+ private:
+  std::unordered_map<std::string_view, int> names_;
+  std::unordered_map<std::string_view, int> captions_;
+};
+
 }  // namespace
 
 std::optional<SolveTarget> ParseSolveTarget(std::string_view text) {
@@ -251,9 +274,10 @@ std::vector<GearSetResult> SolveGearSet(const SolveInputs& inputs, std::string e
   std::vector<const GearSet*> entries;
   for (const GearSet& entry : GearSetCatalogue()) entries.push_back(&entry);
   for (const GearSet& entry : own) entries.push_back(&entry);
+  const RankedNames names(entries);
   for (const GearSet* each : entries) {
     const GearSet& entry = *each;
-    GearSetResult set{std::string(entry.name), &entry, {}, {}};
+    GearSetResult set{names.Of(entry), &entry, {}, {}};
     for (const std::string_view ratio : GearTexts(entry)) set.gearTexts.emplace_back(ratio);
     sets.push_back(std::move(set));
   }

@@ -77,7 +77,9 @@ std::vector<FinalDriveResult> SolveFinalDrive(const SolveInputs& inputs, const S
                                               SolveProgress* progress = nullptr);
 
 struct GearSetResult {
-  std::string name;  // the catalogue's name, or the form's gear set for the gears entered
+  // The stored name, or its caption or menu path where another set searched shares it;
+  // the form's gear set for the gears entered.
+  std::string name;
   const GearSet* entry = nullptr;  // the catalogue's or own entry; none for the gears entered
   std::vector<std::string> gearTexts;
   FinalDriveResult best;
