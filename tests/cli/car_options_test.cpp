@@ -293,6 +293,44 @@ TEST(VaryOption, SetsEachVariantsFiguresSideBySide) {
   EXPECT_NE(withCar.out.find("\n0-100 Km/h "), std::string::npos);
 }
 
+// Rising overall ratios keep the model from every run: the problem is told on stderr after
+// the option that asked for the figures, never after --performance when that was not given.
+TEST(CarOptions, AProblemOfTheModelNamesTheOptionThatAskedAndFails) {
+  const Args rising = With({"--test1", "--gears", "1,2"}, kCar);
+  const struct {
+    Args more;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {{"--vary", "final=3,4"},
+       {"ratiokit-report: --vary 3: the overall ratios must fall from each gear to the next, "
+        "but 2nd's (6.000) is not below 1st's (3.000)",
+        "ratiokit-report: --vary 4: the overall ratios must fall from each gear to the next, "
+        "but 2nd's (8.000) is not below 1st's (4.000)"}},
+      {{"--solve", "final-drive", "--for", "100"},
+       {"ratiokit-report: --solve: the overall ratios must fall from each gear to the next, "
+        "but 2nd's (7.300) is not below 1st's (3.650)"}},
+      {{"--performance"},
+       {"ratiokit-report: --performance: the overall ratios must fall from each gear to the "
+        "next, but 2nd's (7.300) is not below 1st's (3.650)"}},
+      // A variant Calculate refuses: each line of its warning after the value.
+      {{"--vary", "final=0"},
+       {"ratiokit-report: --vary 0: Please enter all data before pressing Calculate",
+        "ratiokit-report: --vary 0: Final Gear Ratio is empty."}},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Command(With(rising, c.more));
+    SCOPED_TRACE(c.more.front());
+    EXPECT_EQ(run.status, kExitRefused);
+    EXPECT_EQ(Lines(run.err), c.errors);
+    // The report itself is still there.
+    EXPECT_NE(run.out.find("Gear   Km/h per 1000 RPM"), std::string::npos);
+  }
+  // A variant with its figures is no error.
+  const Outcome fine = Command(With(With({"--test1"}, kCar), {"--vary", "final=3.9,4.1"}));
+  EXPECT_EQ(fine.status, kExitReport) << fine.err;
+  EXPECT_EQ(fine.err, "");
+}
+
 TEST(ChartOption, WithPerformanceDrawsTheWheelForceChartOverTheRunChart) {
   const auto chart = [](const Args& args) {
     return Command(With(args, {"--chart-size", "640x400", "--chart", "-"}));
