@@ -64,7 +64,9 @@ TEST(GearboxOptions, TenGearsAndTheirRows) {
   const Outcome report = Command(ten);
   const std::vector<std::string> lines = Lines(report.out);
   ASSERT_GT(lines.size(), 12u);
-  EXPECT_EQ(lines[11].rfind("  10        ", 0), 0u) << lines[11];
+  // "10" ends in the column of the gears above it, and so do the figures.
+  EXPECT_EQ(lines[11].rfind(" 10        ", 0), 0u) << lines[11];
+  EXPECT_EQ(lines[11].size(), lines[10].size()) << lines[10] << "\n" << lines[11];
   EXPECT_EQ(lines.back().rfind("  9 -> 10", 0), 0u) << lines.back();
 
   // A 9th gear brings the rows to nine; the 7th and 8th stay empty, so the report counts five.
@@ -113,6 +115,13 @@ TEST(GearboxOptions, TheLowRange) {
 
   const Outcome on = Command({"--test1", "--low-range-ratio", "2.720", "--low-range"});
   EXPECT_EQ(Lines(on.out).at(0), "Gear   Km/h per 1000 RPM  Km/h @6500 RPM  (low range 2.720)");
+  // The rule runs under the note as well, with a peak-power column or without.
+  EXPECT_EQ(Lines(on.out).at(1), std::string(59, '-'));
+  const Outcome peak =
+      Command({"--test1", "--peak-power", "5500", "--low-range-ratio", "2.720", "--low-range"});
+  EXPECT_EQ(Lines(peak.out).at(0),
+            "Gear   Km/h per 1000 RPM  Km/h @5500 RPM  Km/h @6500 RPM  (low range 2.720)");
+  EXPECT_EQ(Lines(peak.out).at(1), std::string(75, '-'));
   // The switch is an action like any other: the last one counts, and either order works.
   ExpectSameReport({"--test1", "--low-range", "--low-range-ratio", "2.720"},
                    {"--test1", "--low-range-ratio", "2.720", "--low-range"});
