@@ -331,6 +331,40 @@ TEST(CarOptions, AProblemOfTheModelNamesTheOptionThatAskedAndFails) {
   EXPECT_EQ(fine.err, "");
 }
 
+// JSON and CSV spell the speed unit as their unit columns do, in the target too.
+TEST(SolveOption, TheMachineFormatsSpellUnitsInLowerCase) {
+  const struct {
+    Args units;
+    const char* target;
+    const char* forText;
+    const char* unit;
+  } cases[] = {
+      {{}, "100", "0-100 km/h", "s"},
+      {{}, "top-speed", "top speed", "km/h"},
+      {{"--imperial"}, "top-speed", "top speed", "mph"},
+      {{"--imperial"}, "cruise=60@2500", "2500 RPM at 60 mph in top", "RPM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const Args args =
+        With(With(With({"--test1"}, c.units), kCar),
+             {"--solve", "final-drive", "--for", c.target, "--solve-range", "3.6:3.61"});
+    const Outcome js = Command(With(args, {"--format", "json"}));
+    ASSERT_EQ(js.status, kExitReport) << js.err;
+    const json solve = json::parse(js.out).at("solve");
+    EXPECT_EQ(solve.at("for"), c.forText);
+    EXPECT_EQ(solve.at("unit"), c.unit);
+    const std::vector<std::string> csv =
+        Lines(Command(With(args, {"--format", "csv", "--table", "solve"})).out);
+    ASSERT_GE(csv.size(), 2u);
+    EXPECT_TRUE(csv[1].ends_with(std::string(",") + c.unit + "," + c.forText + "\r")) << csv[1];
+  }
+  // The text report keeps the window's captions.
+  const Outcome text = Command(With(With({"--test1"}, kCar), {"--solve", "final-drive", "--for",
+                                                              "100", "--solve-range", "3.6:3.61"}));
+  EXPECT_NE(text.out.find("Best Final Drive for 0-100 Km/h"), std::string::npos);
+}
+
 TEST(ChartOption, WithPerformanceDrawsTheWheelForceChartOverTheRunChart) {
   const auto chart = [](const Args& args) {
     return Command(With(args, {"--chart-size", "640x400", "--chart", "-"}));
