@@ -122,9 +122,11 @@ bool LooksLikeTeeth(FieldId field, const std::string& text) {
 // A tooth pair, or what the field's keys can type. Anything else is refused as it always was,
 // a "/" that makes no pair included.
 void CheckFieldText(const std::string& option, FieldId field, const std::string& text) {
-  if (LooksLikeTeeth(field, text) && ParseToothPair(text)) return;
+  const bool teeth = LooksLikeTeeth(field, text);
+  if (teeth && ParseToothPair(text)) return;
   if (!FieldRules().Field(field).Acceptable(text))
-    throw UsageError{option + ": '" + text + "' is not a value the field accepts"};
+    throw UsageError{option + ": '" + text + "' is not a value the field accepts" +
+                     (teeth ? "; a tooth pair is driven/driving, 1 to 999 teeth each" : "")};
 }
 
 // The choice that `value` names; a usage error lists the names (`a, b or c`) otherwise.

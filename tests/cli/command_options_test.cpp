@@ -259,12 +259,17 @@ TEST(CommandOptions, TyreNotations) {
   EXPECT_NE(Command({"--test1", "--tyre", "33x12.50R15", "--imperial"}).out,
             Command({"--test1", "--diameter", "838.20", "--imperial"}).out);
 
-  for (const char* bad : {"175/65", "175-65-14", "175/65QR14", "33x12.50", "X205/55R16"}) {
+  // The refusal lists the sidewall forms too, so that a user sees what is taken.
+  const std::string forms = std::string("the forms are 175/65x14, 175/65X14, 175/65R14, ") +
+                            "175/65-14, 175/65 R 14 or 33x12.50R15, and as sidewalls print them " +
+                            "P215/75R15, LT265/75R16, 195/70R15C, 225/45ZR17, 205/55R16 91V, " +
+                            "31x10.50R15LT or 33x12.50-15";
+  for (const char* bad :
+       {"175/65", "175-65-14", "175/65QR14", "33x12.50", "X205/55R16", "205/55R16V"}) {
     const Outcome run = Command({"--test1", "--tyre", bad});
     EXPECT_EQ(run.status, kExitUsage) << bad;
-    EXPECT_EQ(run.err, "ratiokit-report: --tyre: '" + std::string(bad) +
-                           "' is not a tyre size; the forms are 175/65x14, 175/65X14, "
-                           "175/65R14, 175/65-14, 175/65 R 14 or 33x12.50R15\n");
+    EXPECT_EQ(run.err, "ratiokit-report: --tyre: '" + std::string(bad) + "' is not a tyre size; " +
+                           forms + "\n");
   }
 }
 

@@ -51,6 +51,32 @@ TEST(GearboxOptions, ToothPairsEnterTheirRatios) {
           "teeth"));
 }
 
+// A "/" in a ratio field that makes no pair is refused, and the refusal says what a pair is;
+// elsewhere a "/" is refused as any other key the field does not take.
+TEST(GearboxOptions, ABadToothPairIsRefusedWithWhatAPairIs) {
+  const char* pair = "; a tooth pair is driven/driving, 1 to 999 teeth each";
+  const struct {
+    Args args;
+    std::string refusal;
+  } cases[] = {
+      {{"--final", "0/9"}, "--final: '0/9' is not a value the field accepts" + std::string(pair)},
+      {{"--final", "1000/9"},
+       "--final: '1000/9' is not a value the field accepts" + std::string(pair)},
+      {{"--gear2", "41/0"}, "--gear2: '41/0' is not a value the field accepts" + std::string(pair)},
+      {{"--gear2", "4.1/2"},
+       "--gear2: '4.1/2' is not a value the field accepts" + std::string(pair)},
+      {{"--rev-limit", "5/3"}, "--rev-limit: '5/3' is not a value the field accepts"},
+      {{"--final", "x"}, "--final: 'x' is not a value the field accepts"},
+  };
+  for (const auto& c : cases) {
+    Args args = {"--test1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome run = Command(args);
+    EXPECT_EQ(run.status, kExitUsage) << c.refusal;
+    EXPECT_EQ(run.err, "ratiokit-report: " + c.refusal + "\n");
+  }
+}
+
 TEST(GearboxOptions, TenGearsAndTheirRows) {
   const Args ten = {"--test1", "--gears",
                     "4.696,2.985,2.146,1.769,1.520,1.275,1.000,0.854,0.689,0.636"};
