@@ -226,4 +226,20 @@ GearSetLookup GearSetFinder::LookUp(std::string_view typed) const {
   return {GearSetLookupOutcome::Unknown, Closest(keys_->own, typed, key)};
 }
 
+std::vector<const GearSet*> SearchGearSets(std::string_view typed, std::span<const GearSet> own) {
+  const std::string key = GearSetKey(typed);
+  if (key.empty()) return {};
+  const KeyedList ownKeyed = KeyedListOf(own);
+  std::vector<const GearSet*> found;
+  for (const KeyedList* list : {&KeyedCatalogue(), &ownKeyed}) {
+    for (const Keyed& k : list->entries) {
+      if (std::any_of(k.keys.begin(), k.keys.end(), [&key](const std::string& form) {
+            return form.find(key) != std::string::npos;
+          }))
+        found.push_back(k.entry);
+    }
+  }
+  return found;
+}
+
 }  // namespace ratiokit
