@@ -88,7 +88,18 @@ const std::vector<OptionName>& LongOptions() {
                                    {"--low-range", false},
                                    {"--high-range", false},
                                    {"--gear-set-file", true}};
+    // The fields by their number, --gear2 before --gear10, as a list of them reads.
+    const std::size_t fieldsFrom = all.size();
     for (const auto& [name, field] : FieldOptions()) all.push_back({name, true});
+    std::stable_sort(all.begin() + static_cast<std::ptrdiff_t>(fieldsFrom), all.end(),
+                     [](const OptionName& a, const OptionName& b) {
+                       const std::string_view x = a.name, y = b.name;
+                       const std::size_t xs = x.find_last_not_of("0123456789") + 1;
+                       const std::size_t ys = y.find_last_not_of("0123456789") + 1;
+                       if (x.substr(0, xs) != y.substr(0, ys)) return x < y;
+                       return x.size() - xs < y.size() - ys ||
+                              (x.size() - xs == y.size() - ys && x < y);
+                     });
     for (const CarInputName& car : CarInputNames())
       all.push_back({car.option, car.input != CarInput::ShiftAtLimit});
     return all;

@@ -110,8 +110,8 @@ TEST(CommandOptions, GnuHabitsThatAreUsageErrors) {
        "ratiokit-report: -: stdout carries the JSON output already\n"},
       {{"--gear", "3"},
        "ratiokit-report: option '--gear' is ambiguous; it could be --gears --gear-set "
-       "--gear-set-file --gear1 --gear10 --gear2 --gear3 --gear4 --gear5 --gear6 --gear7 "
-       "--gear8 --gear9\n"},
+       "--gear-set-file --gear1 --gear2 --gear3 --gear4 --gear5 --gear6 --gear7 --gear8 "
+       "--gear9 --gear10\n"},
       {{"--test", "--final=3"},
        "ratiokit-report: option '--test' is ambiguous; it could be --test1 --test2\n"},
       {{"--se=x"},
