@@ -59,7 +59,10 @@ std::optional<InputProblem> IfGiven(const MainFormLogic& form, FieldId id) {
 std::optional<InputProblem> TyreProblem(const MainFormLogic& form) {
   for (const FieldId id : kSizeFields)
     if (auto problem = IfGiven(form, id)) return problem;
-  for (const FieldId id : {FieldId::TDiamEdit, FieldId::TCircEdit})
+  // The length typed first: the other follows it, and is wrong only because it is.
+  const FieldId typed = form.TyreLengthLeftLast();
+  const FieldId derived = typed == FieldId::TCircEdit ? FieldId::TDiamEdit : FieldId::TCircEdit;
+  for (const FieldId id : {typed, derived})
     if (auto problem = IfGiven(form, id)) return problem;
   if (form.TyreCircMM() > 0) return std::nullopt;
   bool sizeBegun = false;

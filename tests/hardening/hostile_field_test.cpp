@@ -129,7 +129,7 @@ std::vector<HostileCase> Cases() {
        refused("Tyre diameter must be more than 0."), 0, ""},
       {"negative circumference", "-test2", FieldId::TCircEdit, "-1", "",
        {{"TCircEdit", "-1.00"}, {"TDiamEdit", "-0.32"}}, Ends::Warning,
-       refused("Tyre diameter must be more than 0."), 0, ""},
+       refused("Tyre circumference must be more than 0."), 0, ""},
       {"negative 1st gear", "-test1", FieldId::GearEdit1, "-3.462", "",
        {{"GearEdit1", "-3.462"}, {"CRatio1", "-12.636"}}, Ends::Warning,
        refused("1st gear must be more than 0."), 0, ""},
