@@ -9,6 +9,7 @@
 #include "chart/performance_picture.h"
 #include "chart/ratio_bar_chart.h"
 #include "chart/svg_writer.h"
+#include "compare/performance_comparison.h"
 #include "export/report_writer.h"
 #include "files/ini_document.h"
 #include "files/ini_text.h"
@@ -139,6 +140,8 @@ void Page::Calculate() {
 void Page::Perform() {
   performance_.reset();
   carProblem_.clear();
+  performanceOfB_.reset();
+  carProblemOfB_.clear();
   if (form_.Tables().Empty() || car_.Empty()) return;
   // The run keeps its states for the run chart; its figures are the same either way.
   std::variant<FormPerformance, CarProblem> figures = PerformanceOf(form_, car_, {.trace = true});
@@ -147,48 +150,90 @@ void Page::Perform() {
     return;
   }
   performance_ = std::get<FormPerformance>(std::move(figures));
+  const SecondSetup* b = B();
+  if (!b || !comparison_.Current()) return;
+  std::variant<FormPerformance, CarProblem> ofB =
+      PerformanceOf(b->Form(), CarOfB(carOfB_, car_), {.trace = true});
+  if (const CarProblem* problem = std::get_if<CarProblem>(&ofB)) {
+    carProblemOfB_ = "B: " + CarProblemText(*problem);
+    return;
+  }
+  performanceOfB_ = std::get<FormPerformance>(std::move(ofB));
+}
+
+void Page::CarChanged() {
+  comparison_.InputsChanged();
+  Perform();
+}
+
+void Page::ComparisonChanged() {
+  carOfB_ = CarInputs();
+  if (const SecondSetup* b = B()) {
+    std::vector<LeftOut> leftOut;
+    carOfB_ = b->Car(leftOut);
+  }
+  Perform();
 }
 
 const std::string& Page::LeaveCarField(CarField field, std::string_view text) {
   const std::string& refusal = editor_.Leave(field, text);
-  comparison_.InputsChanged();
+  CarChanged();
   return refusal;
 }
 
 void Page::SetShiftAtLimit(bool atLimit) {
   editor_.SetShiftAtLimit(atLimit);
-  comparison_.InputsChanged();
+  CarChanged();
 }
 
 void Page::SetCurveKind(CurveKind kind) {
   editor_.SetKind(kind);
-  comparison_.InputsChanged();
+  CarChanged();
 }
 
 void Page::PasteCurve(std::string_view block) {
   editor_.RemoveRows(0, editor_.RowCount());
   if (!block.empty()) editor_.Paste(0, 0, block);
-  comparison_.InputsChanged();
+  CarChanged();
 }
 
 std::string Page::ImportCurve(std::string_view fileText) {
   std::string reason = editor_.Import(fileText);
-  comparison_.InputsChanged();
+  CarChanged();
   return reason;
 }
 
 std::vector<std::string> Page::PerformanceText() const {
-  if (performance_) return PerformanceLines(performance_->texts);
-  if (!carProblem_.empty()) return {carProblem_};
-  return {};
+  std::vector<std::string> lines;
+  if (performance_) lines = PerformanceLines(performance_->texts);
+  if (!carProblem_.empty()) lines.push_back(carProblem_);
+  if (!carProblemOfB_.empty()) lines.insert(lines.end(), {"", carProblemOfB_});
+  return lines;
+}
+
+std::vector<std::string> Page::ComparisonText() const {
+  std::vector<std::string> lines = comparison_.Text();
+  if (performance_ && performanceOfB_) {
+    lines.emplace_back();
+    for (std::string& line :
+         PerformanceComparisonLines(performance_->texts, performanceOfB_->texts, B()->Name()))
+      lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 std::string Page::PerformanceSvg(double width, double height, bool dark) const {
   const GearChartColours& colours = dark ? kDarkGearChart : kLightGearChart;
   if (!performance_)
     return SceneToSvg(PerformancePicture(nullptr, nullptr, width, height, colours));
-  const CarSeries a = SeriesOf(performance_->performance, performance_->texts, form_.Tables());
-  return SceneToSvg(PerformancePicture(&a, nullptr, width, height, colours));
+  // Named in the legend as the gear chart names them.
+  const bool compared = performanceOfB_.has_value();
+  const CarSeries a = SeriesOf(performance_->performance, performance_->texts, form_.Tables(),
+                               compared ? "A: " + CurrentName() : std::string());
+  if (!compared) return SceneToSvg(PerformancePicture(&a, nullptr, width, height, colours));
+  const CarSeries b = SeriesOf(performanceOfB_->performance, performanceOfB_->texts,
+                               B()->Form().Tables(), "B: " + B()->Name());
+  return SceneToSvg(PerformancePicture(&a, &b, width, height, colours));
 }
 
 std::vector<std::string> Page::BestFinalDrive(std::string_view targetText) const {
@@ -245,6 +290,7 @@ bool Page::CompareWith(const std::string& name, std::string bytes) {
     return false;
   }
   comparison_.TakeB(std::move(b));
+  ComparisonChanged();
   return true;
 }
 
@@ -256,10 +302,14 @@ bool Page::HoldForComparison(const std::string& name) {
     Error("Unable to hold for comparison: " + WithoutFullStop(message) + ".");
     return false;
   }
+  ComparisonChanged();
   return true;
 }
 
-void Page::ClearComparison() { comparison_.ClearB(); }
+void Page::ClearComparison() {
+  comparison_.ClearB();
+  ComparisonChanged();
+}
 
 std::optional<FieldId> Page::TakeFocus() {
   std::optional<FieldId> focus;

@@ -99,9 +99,11 @@ class Page {
   std::string ImportCurve(std::string_view fileText);
   const CarEditor& Car() const { return editor_; }
   // The car's figures of the last complete report: the lines the command's --performance
-  // prints, or the one line that says what keeps the model from them.
+  // prints, or the one line that says what keeps the model from them; then, after one empty
+  // line, what keeps B's from them while a comparison is held.
   std::vector<std::string> PerformanceText() const;
-  // The wheel force chart over the run chart of those figures; the charts' message without.
+  // The wheel force chart over the run chart of those figures, B dashed over A while a
+  // comparison is held; the charts' message without.
   std::string PerformanceSvg(double width, double height, bool dark) const;
   // The best final drives for `target` (as --solve takes it) on the form's gears and tyre
   // with the car, the lines the command prints; or why there are none.
@@ -119,8 +121,9 @@ class Page {
   std::string CurrentName() const { return comparison_.CurrentName(); }
   const SecondSetup* B() const { return comparison_.B(); }
   // What the comparison shows: the table, or one line saying why there is none; nothing
-  // without B.
-  std::vector<std::string> ComparisonText() const { return comparison_.Text(); }
+  // without B. With the car's figures of both, the run's figures of A and B follow after one
+  // empty line, as the command's --performance prints them after the comparison.
+  std::vector<std::string> ComparisonText() const;
   // Save Report's bytes and Copy Report's text: the report, then the comparison.
   std::string ReportFile() const;
   std::string ReportCopy() const;
@@ -145,8 +148,12 @@ class Page {
   template <typename Step>
   bool Guarded(Step step);
   void Error(const std::string& text);
-  // The car's figures for the report now on the page.
+  // The car's figures for the report now on the page, and B's while it is compared.
   void Perform();
+  // The car was edited: A's label and the figures follow.
+  void CarChanged();
+  // B came or went: its car is read from its setup and the figures follow.
+  void ComparisonChanged();
 
   View view_;
   MainFormLogic form_;
@@ -157,6 +164,10 @@ class Page {
   CarEditor editor_{car_, true};
   std::optional<FormPerformance> performance_;
   std::string carProblem_;
+  // B's car: its setup's own, or none when it tells of none (B then runs on A's).
+  CarInputs carOfB_;
+  std::optional<FormPerformance> performanceOfB_;
+  std::string carProblemOfB_;
   ComparisonSession comparison_{form_};
 };
 

@@ -12,6 +12,7 @@
 #include "cli/report_command.h"
 #include "compare/comparison.h"
 #include "export/report_writer.h"
+#include "files/memory_file_system.h"
 #include "settings/setup_file.h"
 #include "settings/start_up.h"
 #include "testsupport/form_driver.h"
@@ -335,6 +336,100 @@ TEST(Page, TheCarsFiguresAndBestFinalDriveAreTheCommands) {
   page.Calculate();
   ASSERT_EQ(page.PerformanceText().size(), 1u);
   EXPECT_NE(page.PerformanceText()[0].find("Mass"), std::string::npos) << page.PerformanceText()[0];
+}
+
+// -test1 with a car and an engine, as the Car and Engine fields take them.
+constexpr const char* kCurve = "1000:90,2500:120,4000:135,5500:130,6500:115";
+void EnterCar(Page& page, std::string_view mass) {
+  page.LeaveCarField(CarField::Mass, mass);
+  page.LeaveCarField(CarField::Cd, "0.34");
+  page.LeaveCarField(CarField::FrontalArea, "1.9");
+  page.PasteCurve("1000\t90\n2500\t120\n4000\t135\n5500\t130\n6500\t115\n");
+}
+
+TEST(Page, ComparesTheCarsFiguresAsTheCommandDoes) {
+  // B's setup: the track's gears with a car of its own, one that cannot run, or none (B
+  // then runs on A's car).
+  const auto setupOf = [](std::string_view mass, bool car) {
+    Page b;
+    b.StartUp("", "");
+    EXPECT_TRUE(b.OpenSetup("track.ini", kTrack));
+    if (car) EnterCar(b, mass);
+    return b.SaveSetup("b.ini");
+  };
+  const struct {
+    const char* name;
+    std::string setup;
+    bool runs;  // B's figures are there to compare
+  } cases[] = {
+      {"own car", setupOf("1200", true), true},
+      {"A's car", setupOf("", false), true},
+      {"no mass", setupOf("", true), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The car kept from the last visit, so that A is the setup it started with, as the
+    // command's A always is.
+    Page last;
+    last.StartUp("-test1", "");
+    EnterCar(last, "950");
+    Page page;
+    page.StartUp("-test1", last.StoredSettings(""));
+    page.Calculate();
+    ASSERT_TRUE(page.CompareWith("b.ini", c.setup));
+
+    MemoryFileSystem files;
+    files.Put("b.ini", c.setup);
+    std::ostringstream out, err;
+    std::istringstream in;
+    RunReportCommand({"--test1", "--torque-curve", kCurve, "--mass", "950", "--cd", "0.34",
+                      "--frontal-area", "1.9", "--compare", "b.ini", "--performance"},
+                     out, err, in, files);
+
+    // The page shows the run's comparison after the table; the command prints A's figures
+    // between them.
+    std::vector<std::string> table = page.ComparisonText();
+    const auto run = std::find_if(table.begin(), table.end(), [](const std::string& line) {
+      return line.rfind("Performance compared with ", 0) == 0;
+    });
+    EXPECT_EQ(run != table.end(), c.runs);
+    std::vector<std::string> runLines(run, table.end());
+    if (run != table.end()) table.erase(run - 1, table.end());
+    std::vector<std::string> performance = page.PerformanceText();
+    if (!c.runs) {
+      // Why B has none follows A's figures; the command tells it on stderr.
+      ASSERT_GE(performance.size(), 2u);
+      EXPECT_EQ(performance.back().rfind("B: Mass", 0), 0u) << performance.back();
+      EXPECT_NE(err.str().find("--compare b: "), std::string::npos) << err.str();
+      performance.resize(performance.size() - 2);
+    }
+    std::string shown =
+        Joined(page.Form().ResultLines()) + "\n" + Joined(table) + "\n" + Joined(performance);
+    if (c.runs) shown += "\n" + Joined(runLines);
+    EXPECT_EQ(shown, out.str());
+
+    // B dashed over A in the car's charts, each named in the legend.
+    const std::string chart = page.PerformanceSvg(800, 900, false);
+    EXPECT_EQ(chart.find("B: b") != std::string::npos, c.runs);
+    EXPECT_EQ(chart.find("A: Current setup") != std::string::npos, c.runs);
+
+    // Without B the charts and the figures are A's alone again.
+    page.ClearComparison();
+    EXPECT_TRUE(page.ComparisonText().empty());
+    EXPECT_EQ(page.PerformanceSvg(800, 900, false).find("B: b"), std::string::npos);
+  }
+}
+
+TEST(Page, TheCarsFiguresFollowTheCarAsItIsEdited) {
+  Page page;
+  page.StartUp("-test1", "");
+  EnterCar(page, "950");
+  page.Calculate();
+  const std::vector<std::string> light = page.PerformanceText();
+  page.LeaveCarField(CarField::Mass, "1400");
+  EXPECT_NE(page.PerformanceText(), light);
+  page.LeaveCarField(CarField::Mass, "950");
+  EXPECT_EQ(page.PerformanceText(), light);
 }
 
 TEST(PageState, HoldsWhatEveryControlShowsAndTheBoxesOnce) {
