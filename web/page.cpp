@@ -236,14 +236,56 @@ std::string Page::PerformanceSvg(double width, double height, bool dark) const {
   return SceneToSvg(PerformancePicture(&a, &b, width, height, colours));
 }
 
-std::vector<std::string> Page::BestFinalDrive(std::string_view targetText) const {
-  const std::optional<SolveTarget> target = ParseSolveTarget(targetText);
-  if (!target) return {std::string("The goal is none of: ") + kSolveTargets + "."};
-  if (const std::optional<CarProblem> problem = SearchProblem(form_, car_, *target, false))
-    return {CarProblemText(*problem)};
-  // A page has one thread: the search runs on it, as it does where none can be started.
-  return SolveLines(
-      Search(SearchRequestOf(form_, car_, *target, FinalDriveRange{}, false), 1).texts);
+bool Page::StartSearch(const SearchChoice& choice) {
+  if (search_) return false;
+  std::variant<SearchRequest, std::string> asked =
+      SearchFor(form_, car_, choice, "Press Calculate first.");
+  if (const std::string* why = std::get_if<std::string>(&asked)) {
+    searchStatus_ = *why;
+    return false;
+  }
+  found_.reset();
+  // A page has one thread: the search goes on a share at a time between the page's events.
+  search_.emplace(std::get<SearchRequest>(std::move(asked)));
+  searchStatus_ = "Searching...";
+  return true;
+}
+
+bool Page::SearchStep(std::size_t sets) {
+  if (!search_) return true;
+  bool finished = false;
+  if (!Guarded([&] { finished = search_->Step(sets); })) search_->Cancel();
+  if (!finished && !search_->Finished()) return false;
+  if (search_->Result()) {
+    found_ = *search_->Result();
+    searchStatus_ = SearchStatus(found_->texts);
+  } else {
+    searchStatus_ = "Cancelled.";
+  }
+  search_.reset();
+  return true;
+}
+
+void Page::CancelSearch() {
+  if (!search_) return;
+  search_->Cancel();
+  SearchStep(0);
+}
+
+void Page::UseSearchRow(std::size_t row) {
+  if (search_ || !found_) return;
+  Guarded([&] {
+    if (found_->texts.gearSets) {
+      if (row >= found_->gearSets.size()) return;
+      const GearSetResult& set = found_->gearSets[row];
+      if (set.entry) ApplyGearSet(form_, *set.entry);
+      form_.EnterField(FieldId::FinalEdit, FinalDriveText(set.best.finalDrive));
+      return;
+    }
+    if (row >= found_->finalDrives.size()) return;
+    form_.EnterField(FieldId::FinalEdit, FinalDriveText(found_->finalDrives[row].finalDrive));
+  });
+  comparison_.InputsChanged();
 }
 
 bool Page::OpenSetup(const std::string& fileName, std::string bytes) {

@@ -15,6 +15,8 @@
 #include "car/car_editor.h"
 #include "car/car_inputs.h"
 #include "car/form_performance.h"
+#include "car/search_choice.h"
+#include "car/solve_job.h"
 #include "catalogue/gear_set.h"
 #include "compare/comparison_session.h"
 
@@ -105,9 +107,21 @@ class Page {
   // The wheel force chart over the run chart of those figures, B dashed over A while a
   // comparison is held; the charts' message without.
   std::string PerformanceSvg(double width, double height, bool dark) const;
-  // The best final drives for `target` (as --solve takes it) on the form's gears and tyre
-  // with the car, the lines the command prints; or why there are none.
-  std::vector<std::string> BestFinalDrive(std::string_view target) const;
+  // Best Final Drive's Search: false, with the status line saying why, when there is none
+  // to make; else it starts, and SearchStep goes on with it a share at a time.
+  bool StartSearch(const SearchChoice& choice);
+  // Up to `sets` more gear sets searched; true once no search runs.
+  bool SearchStep(std::size_t sets);
+  void CancelSearch();
+  bool Searching() const { return search_.has_value(); }
+  // The share of the search done, 0 to 1.
+  double SearchProgress() const { return search_ ? search_->Progress() : 0; }
+  // "Searching...", the best found, or why there is none.
+  const std::string& SearchStatusLine() const { return searchStatus_; }
+  // The last search's answer, as the command's --solve prints it; nothing before one.
+  const std::optional<SearchResult>& SearchFound() const { return found_; }
+  // Use: row `row` of the answer into the form, its gear set first in a search of the sets.
+  void UseSearchRow(std::size_t row);
 
   // Queries.
   const MainFormLogic& Form() const { return form_; }
@@ -169,6 +183,9 @@ class Page {
   std::optional<FormPerformance> performanceOfB_;
   std::string carProblemOfB_;
   ComparisonSession comparison_{form_};
+  std::optional<SteppedSearch> search_;
+  std::optional<SearchResult> found_;
+  std::string searchStatus_;
 };
 
 }  // namespace ratiokit

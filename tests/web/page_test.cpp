@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "car/solve_texts.h"
 #include "catalogue/gear_set.h"
 #include "cli/report_command.h"
 #include "compare/comparison.h"
@@ -275,7 +276,7 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-TEST(Page, TheCarsFiguresAndBestFinalDriveAreTheCommands) {
+TEST(Page, TheCarsFiguresAreTheCommands) {
   Page page;
   page.StartUp("-test1", "");
   const struct {
@@ -315,11 +316,7 @@ TEST(Page, TheCarsFiguresAndBestFinalDriveAreTheCommands) {
   performance.push_back("--performance");
   const std::string report = Joined(page.Form().ResultLines());
   EXPECT_EQ(report + "\n" + Joined(page.PerformanceText()), CommandOutput(performance));
-  std::vector<std::string> solve = car;
-  solve.insert(solve.end(), {"--solve", "final-drive", "--for", "100"});
-  EXPECT_EQ(report + "\n" + Joined(page.BestFinalDrive("100")), CommandOutput(solve));
   EXPECT_NE(page.PerformanceSvg(800, 900, false).find("<svg"), std::string::npos);
-  EXPECT_EQ(page.BestFinalDrive("soon").size(), 1u);
 
   // Kept with the inputs, and back at the next start; in imperial units the fields follow.
   const std::string stored = page.StoredSettings("");
@@ -430,6 +427,62 @@ TEST(Page, TheCarsFiguresFollowTheCarAsItIsEdited) {
   EXPECT_NE(page.PerformanceText(), light);
   page.LeaveCarField(CarField::Mass, "950");
   EXPECT_EQ(page.PerformanceText(), light);
+}
+
+TEST(Page, BestFinalDriveSearchesAShareAtATimeAsTheCommandDoes) {
+  Page page;
+  page.StartUp("-test1", "");
+  EXPECT_FALSE(page.StartSearch({}));
+  EXPECT_EQ(page.SearchStatusLine(), "Press Calculate first.");
+  EnterCar(page, "950");
+  page.Calculate();
+  const std::string report = Joined(page.Form().ResultLines());
+  const std::vector<std::string> car = {"--test1", "--torque-curve", kCurve,   "--mass",
+                                        "950",     "--cd",           "0.34",   "--frontal-area",
+                                        "1.9",     "--solve-range",  "3.5:3.6"};
+  const struct {
+    SearchChoice choice;
+    std::vector<std::string> solve;
+  } cases[] = {
+      {{FinalDriveGoal::ToSpeed, "", "", "3.5", "3.6", false},
+       {"--solve", "final-drive", "--for", "100"}},
+      {{FinalDriveGoal::Cruise, "110", "3000", "3.5", "3.6", false},
+       {"--solve", "final-drive", "--for", "cruise=110@3000"}},
+      {{FinalDriveGoal::OverDistance, "", "", "3.5", "3.6", true},
+       {"--solve", "gear-set", "--for", "400m"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solve.back());
+    ASSERT_TRUE(page.StartSearch(c.choice)) << page.SearchStatusLine();
+    EXPECT_EQ(page.SearchStatusLine(), "Searching...");
+    EXPECT_FALSE(page.StartSearch(c.choice)) << "one search at a time";
+    int steps = 0;
+    while (!page.SearchStep(10)) {
+      ++steps;
+      EXPECT_TRUE(page.Searching());
+    }
+    EXPECT_EQ(steps > 0, c.choice.gearSets);
+    ASSERT_TRUE(page.SearchFound());
+    EXPECT_EQ(page.SearchStatusLine(), SearchStatus(page.SearchFound()->texts));
+    std::vector<std::string> args = car;
+    args.insert(args.end(), c.solve.begin(), c.solve.end());
+    EXPECT_EQ(report + "\n" + Joined(SolveLines(page.SearchFound()->texts)), CommandOutput(args));
+  }
+
+  // Use puts the best gear set and its final drive into the form.
+  const SolveRowTexts best = page.SearchFound()->texts.rows[0];
+  page.UseSearchRow(0);
+  EXPECT_EQ(page.Form().GearSetName(), best.gearSet);
+  EXPECT_EQ(page.Form().FinalEdit().Text(), best.finalDrive);
+
+  // Cancelled, the search leaves no answer.
+  ASSERT_TRUE(page.StartSearch({FinalDriveGoal::TopSpeed, "", "", "2", "6", true}));
+  EXPECT_FALSE(page.SearchStep(1));
+  EXPECT_GT(page.SearchProgress(), 0);
+  page.CancelSearch();
+  EXPECT_FALSE(page.Searching());
+  EXPECT_FALSE(page.SearchFound());
+  EXPECT_EQ(page.SearchStatusLine(), "Cancelled.");
 }
 
 TEST(PageState, HoldsWhatEveryControlShowsAndTheBoxesOnce) {
