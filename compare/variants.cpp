@@ -95,4 +95,16 @@ VariantEdit EditFor(VariedInput what, std::string value) {
   };
 }
 
+VariantRequest VariantsOf(VariedInput what, const std::vector<std::string>& values) {
+  VariantRequest request{VariedName(what), {}, {}, {}};
+  for (const std::string& text : values) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;
+    std::string value = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    request.edits.push_back({EditFor(what, value)});
+    request.labels.push_back(std::move(value));
+  }
+  return request;
+}
+
 }  // namespace ratiokit

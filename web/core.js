@@ -122,6 +122,10 @@ const Core = (() => {
     searchStep(sets) { return module._rk_search_step(sets) !== 0; },
     cancelSearch() { module._rk_cancel_search(); },
     useSearchRow(row) { module._rk_use_search_row(row); },
+    showVariants(what, values) {
+      put(0, values.join("\n"));
+      module._rk_show_variants(what);
+    },
 
     reportFile() { return outputBytes(module._rk_report_file()); },
     reportText() { return outputText(module._rk_report_text()); },

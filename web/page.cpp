@@ -138,6 +138,7 @@ void Page::Calculate() {
 }
 
 void Page::Perform() {
+  Vary();
   performance_.reset();
   carProblem_.clear();
   performanceOfB_.reset();
@@ -159,6 +160,23 @@ void Page::Perform() {
     return;
   }
   performanceOfB_ = std::get<FormPerformance>(std::move(ofB));
+}
+
+void Page::ShowVariants(VariedInput what, std::vector<std::string> values) {
+  varied_.emplace(what, std::move(values));
+  Vary();
+}
+
+void Page::Vary() {
+  if (!varied_) return;
+  variants_.reset();
+  variantsStatus_.clear();
+  const VariantRequest request = VariantsOf(varied_->first, varied_->second);
+  if (request.labels.empty()) {
+    variantsStatus_ = "Type a value or more to compare.";
+    return;
+  }
+  Guarded([&] { variants_ = RunVariants(form_, car_, request); });
 }
 
 void Page::CarChanged() {

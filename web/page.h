@@ -19,6 +19,7 @@
 #include "car/solve_job.h"
 #include "catalogue/gear_set.h"
 #include "compare/comparison_session.h"
+#include "compare/variants.h"
 
 namespace ratiokit {
 
@@ -123,6 +124,14 @@ class Page {
   // Use: row `row` of the answer into the form, its gear set first in a search of the sets.
   void UseSearchRow(std::size_t row);
 
+  // Variants' Show: each value given, the form's setup with that one change, side by side.
+  // The table shown is made again after each Calculate and each change of the car.
+  void ShowVariants(VariedInput what, std::vector<std::string> values);
+  // The table shown; nothing before Show, or when no value was given.
+  const std::optional<VariantTable>& Variants() const { return variants_; }
+  // What Show said without a table; empty with one.
+  const std::string& VariantsStatus() const { return variantsStatus_; }
+
   // Queries.
   const MainFormLogic& Form() const { return form_; }
   const std::vector<RatioBar>& Bars() const { return bars_; }
@@ -162,8 +171,10 @@ class Page {
   template <typename Step>
   bool Guarded(Step step);
   void Error(const std::string& text);
-  // The car's figures for the report now on the page, and B's while it is compared.
+  // The car's figures for the report now on the page, and B's while it is compared; the
+  // variants shown made again.
   void Perform();
+  void Vary();
   // The car was edited: A's label and the figures follow.
   void CarChanged();
   // B came or went: its car is read from its setup and the figures follow.
@@ -186,6 +197,9 @@ class Page {
   std::optional<SteppedSearch> search_;
   std::optional<SearchResult> found_;
   std::string searchStatus_;
+  std::optional<std::pair<VariedInput, std::vector<std::string>>> varied_;
+  std::optional<VariantTable> variants_;
+  std::string variantsStatus_;
 };
 
 }  // namespace ratiokit

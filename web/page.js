@@ -165,6 +165,7 @@
     $("HoldBtn").disabled = !state.reportShown;
     showCar();
     showSearch();
+    showVariants();
     drawCharts(false);
     messages.push(...state.messages);
     // A refused Calculate names the field to fill in: it takes the focus once the box is read.
@@ -375,6 +376,32 @@
       }
     });
     setUpSearch();
+    setUpVariants();
+  }
+
+  function showVariants() {
+    const variants = state.variants;
+    $("VariantsStatus").textContent = variants.status;
+    const lines = variants.lines ?? "";
+    if ($("VariantsTable").textContent !== lines) $("VariantsTable").textContent = lines;
+    $("CopyVariantsText").disabled = !variants.lines;
+    $("CopyVariantsCsv").disabled = !variants.lines;
+  }
+
+  function setUpVariants() {
+    const show = () => act(() => Core.showVariants($("VariedBox").selectedIndex,
+      [1, 2, 3, 4, 5, 6].map((n) => $("VariantValue" + n).value)));
+    $("ShowVariantsBtn").addEventListener("click", show);
+    for (let n = 1; n <= 6; ++n) {
+      $("VariantValue" + n).addEventListener("keydown", (event) => {
+        if (event.key === "Enter") {
+          event.preventDefault();
+          show();
+        }
+      });
+    }
+    $("CopyVariantsText").addEventListener("click", () => Files.copy(state.variants.lines));
+    $("CopyVariantsCsv").addEventListener("click", () => Files.copy(state.variants.csv));
   }
 
   // Best Final Drive: the goals and the search's progress, status and answer, as the core

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calc/tooth_pair.h"
 #include "web/page.h"
@@ -162,6 +163,19 @@ EMSCRIPTEN_KEEPALIVE void rk_cancel_search() { ThePage().CancelSearch(); }
 
 EMSCRIPTEN_KEEPALIVE void rk_use_search_row(int row) {
   if (row >= 0) ThePage().UseSearchRow(static_cast<std::size_t>(row));
+}
+
+// Input 0 holds the values, a line each; `what` is the row of the list of inputs varied.
+EMSCRIPTEN_KEEPALIVE void rk_show_variants(int what) {
+  if (what < 0 || what > static_cast<int>(ratiokit::VariedInput::RpmLimit)) return;
+  std::vector<std::string> values(1);
+  for (const char c : input[0]) {
+    if (c == '\n')
+      values.emplace_back();
+    else
+      values.back() += c;
+  }
+  ThePage().ShowVariants(static_cast<ratiokit::VariedInput>(what), std::move(values));
 }
 
 // Input 0 holds what the browser kept before.

@@ -112,6 +112,14 @@ std::string PageStateJson(Page& page, const KeyOutcome& key) {
     json.Member("lines", Lines(SolveLines(texts)));
   }
   json.EndObject();
+  json.Key("variants");
+  json.BeginObject();
+  json.Member("status", page.VariantsStatus());
+  if (const std::optional<VariantTable>& variants = page.Variants()) {
+    json.Member("lines", Lines(VariantLines(*variants)));
+    json.Member("csv", VariantTableCsv(*variants));
+  }
+  json.EndObject();
   json.Member("saveEnabled", form.SaveEnabled());
   json.Member("reportShown", !form.Tables().Empty());
   json.Member("calcFirst", form.CalcBtnActive());

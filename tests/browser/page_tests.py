@@ -437,6 +437,28 @@ class CarAndEngine(PageTest):
             ".map((t) => t.textContent)")
         self.assertIn("B: Track", legends)
 
+    def test_variants_are_the_commands(self):
+        self.fill_in()
+        b = self.browser
+        b.click("ShowVariantsBtn")
+        self.assertEqual(self.player.text("VariantsStatus"), "Type a value or more to compare.")
+        # The list's row, the values typed (an empty field passed over), and --vary's words.
+        cases = [(0, ["3.9", "", "4.1"], "final=3.9,4.1"),
+                 (1, ["185/60R14", "195/55 R15"], "tyre=185/60R14,195/55 R15")]
+        for what, values, vary in cases:
+            with self.subTest(vary=vary):
+                b.choose("VariedBox", str(what))
+                for n in range(1, 7):
+                    text = values[n - 1] if n <= len(values) else ""
+                    b.element(f"VariantValue{n}").send_keys(Keys.CONTROL, "a", Keys.NULL,
+                                                            Keys.BACKSPACE, text)
+                b.element("VariantValue1").send_keys(Keys.ENTER)
+                out, err, status = sessions.run_command(REPORT, self.options() + ["--vary", vary])
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(
+                    self.player.report() + b"\n" + self.player.text("VariantsTable").encode(), out)
+                self.assertTrue(b.element("CopyVariantsCsv").is_enabled())
+
     def test_a_refused_value_says_why_and_the_car_goes_with_the_setup(self):
         self.fill_in()
         b = self.browser

@@ -485,6 +485,42 @@ TEST(Page, BestFinalDriveSearchesAShareAtATimeAsTheCommandDoes) {
   EXPECT_EQ(page.SearchStatusLine(), "Cancelled.");
 }
 
+TEST(Page, VariantsAreTheCommandsAndFollowTheCar) {
+  Page page;
+  page.StartUp("-test1", "");
+  page.ShowVariants(VariedInput::FinalDrive, {"", " "});
+  EXPECT_FALSE(page.Variants());
+  EXPECT_EQ(page.VariantsStatus(), "Type a value or more to compare.");
+  EnterCar(page, "950");
+  page.Calculate();
+  const std::vector<std::string> car = {"--test1", "--torque-curve", kCurve, "--mass",
+                                        "950",     "--cd",           "0.34", "--frontal-area",
+                                        "1.9"};
+  const struct {
+    VariedInput what;
+    std::vector<std::string> values;
+    const char* vary;
+  } cases[] = {
+      {VariedInput::FinalDrive, {" 3.9", "", "4.1 ", "4.375"}, "final=3.9,4.1,4.375"},
+      {VariedInput::Tyre, {"185/60R14", "195/55 R15"}, "tyre=185/60R14,195/55 R15"},
+      {VariedInput::RpmLimit, {"7000"}, "rev-limit=7000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.vary);
+    page.ShowVariants(c.what, c.values);
+    ASSERT_TRUE(page.Variants()) << page.VariantsStatus();
+    EXPECT_EQ(page.VariantsStatus(), "");
+    std::vector<std::string> args = car;
+    args.insert(args.end(), {"--vary", c.vary});
+    EXPECT_EQ(Joined(page.Form().ResultLines()) + "\n" + Joined(VariantLines(*page.Variants())),
+              CommandOutput(args));
+  }
+  // Made again when the car changes.
+  const std::vector<std::string> light = VariantLines(*page.Variants());
+  page.LeaveCarField(CarField::Mass, "1400");
+  EXPECT_NE(VariantLines(*page.Variants()), light);
+}
+
 TEST(PageState, HoldsWhatEveryControlShowsAndTheBoxesOnce) {
   Page page;
   page.StartUp("-test2", "");
