@@ -115,8 +115,11 @@ class Page {
   bool SearchStep(std::size_t sets);
   void CancelSearch();
   bool Searching() const { return search_.has_value(); }
-  // The share of the search done, 0 to 1.
-  double SearchProgress() const { return search_ ? search_->Progress() : 0; }
+  // The share of the search done, 0 to 1: full once answered, none once cancelled.
+  double SearchProgress() const {
+    if (search_) return search_->Progress();
+    return found_ ? 1 : 0;
+  }
   // "Searching...", the best found, or why there is none.
   const std::string& SearchStatusLine() const { return searchStatus_; }
   // The last search's answer, as the command's --solve prints it; nothing before one.

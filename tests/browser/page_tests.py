@@ -547,6 +547,13 @@ class Layout(PageTest):
         if car:
             enter_car(b)
         self.player.calculate()
+        if car:
+            # The answers filled in, so that their lines are checked and seen too.
+            b.click("SearchButton")
+            b.wait_for("document.getElementById('CancelButton').disabled")
+            for n, value in ((1, "3.9"), (2, "4.1"), (3, "4.375")):
+                b.element(f"VariantValue{n}").send_keys(Keys.CONTROL, "a", Keys.NULL, value)
+            b.click("ShowVariantsBtn")
         b.set_viewport(width, height)
         inner = b.run("return [innerWidth, innerHeight]")
         self.assertLessEqual(abs(inner[0] - width) + abs(inner[1] - height), 2, inner)

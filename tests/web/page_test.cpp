@@ -463,6 +463,7 @@ TEST(Page, BestFinalDriveSearchesAShareAtATimeAsTheCommandDoes) {
     }
     EXPECT_EQ(steps > 0, c.choice.gearSets);
     ASSERT_TRUE(page.SearchFound());
+    EXPECT_EQ(page.SearchProgress(), 1);
     EXPECT_EQ(page.SearchStatusLine(), SearchStatus(page.SearchFound()->texts));
     std::vector<std::string> args = car;
     args.insert(args.end(), c.solve.begin(), c.solve.end());
@@ -480,6 +481,7 @@ TEST(Page, BestFinalDriveSearchesAShareAtATimeAsTheCommandDoes) {
   EXPECT_FALSE(page.SearchStep(1));
   EXPECT_GT(page.SearchProgress(), 0);
   page.CancelSearch();
+  EXPECT_EQ(page.SearchProgress(), 0);
   EXPECT_FALSE(page.Searching());
   EXPECT_FALSE(page.SearchFound());
   EXPECT_EQ(page.SearchStatusLine(), "Cancelled.");
