@@ -1,17 +1,11 @@
 #include "car/search_choice.h"
 
 #include "calc/main_form_logic.h"
+#include "calc/number_text.h"
 #include "car/car_editor.h"
 
 namespace ratiokit {
 namespace {
-
-// Trimmed as a line edit's text is read.
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string TargetText(const SearchChoice& choice, bool metric) {
   switch (choice.goal) {
@@ -24,7 +18,7 @@ std::string TargetText(const SearchChoice& choice, bool metric) {
     case FinalDriveGoal::Cruise:
       break;
   }
-  return "cruise=" + Trimmed(choice.cruiseSpeed) + "@" + Trimmed(choice.cruiseRpm);
+  return "cruise=" + TrimmedText(choice.cruiseSpeed) + "@" + TrimmedText(choice.cruiseRpm);
 }
 
 }  // namespace
@@ -44,7 +38,7 @@ std::variant<SearchRequest, std::string> SearchFor(const MainFormLogic& form, co
       ParseSolveTarget(TargetText(choice, form.MetricUnits()));
   if (!target) return std::string("The cruise needs a speed and an RPM above 0.");
   const std::optional<FinalDriveRange> range =
-      ParseFinalDriveRange(Trimmed(choice.low) + ":" + Trimmed(choice.high));
+      ParseFinalDriveRange(TrimmedText(choice.low) + ":" + TrimmedText(choice.high));
   if (!range)
     return std::string(
         "The range needs two final drives of at most three decimals, the lower first.");

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "calc/arithmetic_fault.h"
+#include "calc/number_text.h"
 #include "car/form_performance.h"
 #include "export/csv_writer.h"
 #include "settings/setup_file.h"
@@ -98,9 +99,8 @@ VariantEdit EditFor(VariedInput what, std::string value) {
 VariantRequest VariantsOf(VariedInput what, const std::vector<std::string>& values) {
   VariantRequest request{VariedName(what), {}, {}, {}};
   for (const std::string& text : values) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) continue;
-    std::string value = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::string value = TrimmedText(text);
+    if (value.empty()) continue;
     request.edits.push_back({EditFor(what, value)});
     request.labels.push_back(std::move(value));
   }

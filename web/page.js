@@ -6,6 +6,7 @@
   const $ = (id) => document.getElementById(id);
   // A slice of a search: short enough that typing and scrolling stay smooth between slices.
   const kSearchSliceMs = 10;
+  const kVariants = 6;  // the values Variants puts side by side
   const kOrdinals = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"];
   const darkScheme = matchMedia("(prefers-color-scheme: dark)");
 
@@ -388,11 +389,31 @@
     $("CopyVariantsCsv").disabled = !variants.lines;
   }
 
+  // The six values, each labelled as the window labels them.
+  function makeVariantValues() {
+    const box = $("VariantValues");
+    for (let n = 1; n <= kVariants; ++n) {
+      const pair = document.createElement("span");
+      pair.className = "variant";
+      const label = document.createElement("label");
+      label.htmlFor = "VariantValue" + n;
+      label.textContent = "Value " + n + ":";
+      const input = document.createElement("input");
+      input.id = "VariantValue" + n;
+      input.autocomplete = "off";
+      input.spellcheck = false;
+      input.size = 8;
+      pair.append(label, input);
+      box.append(pair);
+    }
+  }
+
   function setUpVariants() {
+    makeVariantValues();
     const show = () => act(() => Core.showVariants($("VariedBox").selectedIndex,
-      [1, 2, 3, 4, 5, 6].map((n) => $("VariantValue" + n).value)));
+      Array.from({ length: kVariants }, (_, i) => $("VariantValue" + (i + 1)).value)));
     $("ShowVariantsBtn").addEventListener("click", show);
-    for (let n = 1; n <= 6; ++n) {
+    for (let n = 1; n <= kVariants; ++n) {
       $("VariantValue" + n).addEventListener("keydown", (event) => {
         if (event.key === "Enter") {
           event.preventDefault();
