@@ -120,6 +120,7 @@ const Core = (() => {
       return module._rk_start_search(choice.goal, choice.gearSets ? 1 : 0) !== 0;
     },
     searchStep(sets) { return module._rk_search_step(sets) !== 0; },
+    searchProgress() { return module._rk_search_progress() / 1000; },
     cancelSearch() { module._rk_cancel_search(); },
     useSearchRow(row) { module._rk_use_search_row(row); },
     showVariants(what, values) {

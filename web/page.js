@@ -4,8 +4,9 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
-  // A slice of a search: short enough that typing and scrolling stay smooth between slices.
-  const kSearchSliceMs = 10;
+  // A slice of a search: about a frame's worth of gear sets, so that typing and scrolling
+  // stay smooth between slices (one set takes some 25 ms in the page: a slice is one set).
+  const kSearchSliceMs = 16;
   const kVariants = 6;  // the values Variants puts side by side
   const kOrdinals = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"];
   const darkScheme = matchMedia("(prefers-color-scheme: dark)");
@@ -454,7 +455,7 @@
     $("UseButton").disabled = !chosen;
   }
 
-  // The page has one thread: the search goes on in slices of a few milliseconds, the page
+  // The page has one thread: the search goes on in slices of about a frame, the page
   // drawn and its events taken between them, until it ends or Cancel stops it.
   function runSearch() {
     const started = Core.startSearch({
@@ -471,8 +472,10 @@
       const until = performance.now() + kSearchSliceMs;
       let done = false;
       while (!done && performance.now() < until) done = Core.searchStep(1);
-      render();
-      if (!done) setTimeout(slice, 0);
+      if (done) return render();
+      // Between slices only the bar moves; the whole page follows the answer.
+      $("SearchProgress").value = Core.searchProgress();
+      setTimeout(slice, 0);
     };
     setTimeout(slice, 0);
   }

@@ -159,6 +159,11 @@ EMSCRIPTEN_KEEPALIVE int rk_search_step(int sets) {
   return ThePage().SearchStep(static_cast<std::size_t>(sets < 1 ? 1 : sets));
 }
 
+// The share of the search done, in thousandths.
+EMSCRIPTEN_KEEPALIVE int rk_search_progress() {
+  return static_cast<int>(ThePage().SearchProgress() * 1000);
+}
+
 EMSCRIPTEN_KEEPALIVE void rk_cancel_search() { ThePage().CancelSearch(); }
 
 EMSCRIPTEN_KEEPALIVE void rk_use_search_row(int row) {
