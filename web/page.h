@@ -145,6 +145,9 @@ class Page {
   // A's name: that of the setup last opened or saved, "Current setup" before any, and
   // "(changed)" once its inputs differ.
   std::string CurrentName() const { return comparison_.CurrentName(); }
+  // The name of the setup last opened or saved, which Save Setup offers again; empty before
+  // any.
+  const std::string& SetupName() const { return comparison_.Name(); }
   const SecondSetup* B() const { return comparison_.B(); }
   // What the comparison shows: the table, or one line saying why there is none; nothing
   // without B. With the car's figures of both, the run's figures of A and B follow after one

@@ -224,8 +224,8 @@
     });
 
     $("SaveSetupBtn").addEventListener("click", () => {
-      const name = state.setupName === "Current setup" ? "Setup" : state.setupName;
-      $("SetupFileName").value = name + ".ini";
+      // As the window offers the last setup's file again, never A's "(changed)" label.
+      $("SetupFileName").value = (state.setupName || "Setup") + ".ini";
       $("SaveSetupDialog").showModal();
     });
     $("SaveSetupDialog").addEventListener("close", () => {

@@ -47,7 +47,7 @@ std::string PageStateJson(Page& page, const KeyOutcome& key) {
   json.Member("lowRange", form.LowRangeOn());
   json.Member("caption", form.Caption());
   json.Member("gearSet", form.GearSetName());
-  json.Member("setupName", page.CurrentName());
+  json.Member("setupName", page.SetupName());
   json.Member("results", Lines(form.ResultLines()));
   json.Member("comparison", Lines(page.ComparisonText()));
   json.Member("compared", page.B() != nullptr);

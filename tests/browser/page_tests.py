@@ -209,6 +209,8 @@ class SetupsAndLinks(PageTest):
         self.player.play(self.SESSION)
         report = self.player.report()
         self.browser.click("SaveSetupBtn")
+        # The session's gear-set pick leaves A "(changed)": that is its label, not its name.
+        self.assertEqual(self.player.value("SetupFileName"), "Setup.ini")
         name = self.browser.element("SetupFileName")
         name.send_keys(Keys.CONTROL, "a", Keys.NULL, "hill climb")
         self.browser.click("SaveSetupOk")
@@ -223,6 +225,11 @@ class SetupsAndLinks(PageTest):
         self.browser.wait_for("document.getElementById('FinalEdit').value !== ''")
         self.player.calculate()
         self.assertEqual(self.player.report(), report)
+        # Changed after it was opened, the setup is offered under its own name again.
+        self.player.step(Type("RevEdit", "7900"))
+        self.browser.click("SaveSetupBtn")
+        self.assertEqual(self.player.value("SetupFileName"), "hill climb.ini")
+        self.browser.run("document.getElementById('SaveSetupDialog').close()")
 
     def test_a_file_that_is_no_setup_is_refused_with_the_form_as_it_was(self):
         self.player.play(Session("test1", [], start="test1"))
