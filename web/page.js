@@ -208,6 +208,8 @@
       $("DrivingTeeth").value = driving;
       showTeethRatio();
       $("TeethDialog").showModal();
+      // The count shown is there to be typed over, as a spin box offers it.
+      $("DrivenTeeth").select();
     });
     const showTeethRatio = () => {
       $("TeethRatio").textContent =

@@ -17,6 +17,7 @@ import tempfile
 import time
 
 from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -158,6 +159,9 @@ class Chromium(Browser):
 
     def choose(self, select_id, value):
         Select(self.element(select_id)).select_by_value(value)
+
+    def type_into_focus(self, keys):
+        ActionChains(self.driver).send_keys(keys).perform()
 
     def console(self):
         return [entry["message"] for entry in self.driver.get_log("browser")]
@@ -371,6 +375,16 @@ class Firefox(Browser):
         found = self.command("WebDriver:FindElement", {
             "using": "css selector", "value": f'#{select_id} option[value="{value}"]'})["value"]
         FirefoxElement(self, found[self.ELEMENT]).click()
+
+    def type_into_focus(self, keys):
+        # Where the page put the focus and its caret, as a user types; an element's own
+        # send-keys would focus it afresh and move the caret to the end.
+        actions = []
+        for key in keys:
+            actions += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        self.command("WebDriver:PerformActions", {"actions": [
+            {"type": "key", "id": "keyboard", "actions": actions}]})
+        self.command("WebDriver:ReleaseActions")
 
     def console(self):
         return self.privileged(

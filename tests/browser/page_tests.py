@@ -303,6 +303,16 @@ class KeysAndFocus(PageTest):
         self.assertEqual(self.player.value("TDiamEdit"), "583.10")
         self.assertEqual(self.player.value("TCircEdit"), "1831.86")
 
+    def test_the_teeth_typed_into_the_dialog_replace_the_counts_it_shows(self):
+        self.player.start(Session("test1", [], start="test1"))
+        b = self.browser
+        b.click("GearEdit2")
+        b.click("TeethBtn")
+        # Typed where the dialog puts the focus, as a user types: the 1 shown goes.
+        b.type_into_focus("40" + Keys.TAB + "13" + Keys.ENTER)
+        self.assertEqual((self.player.value("GearEdit2"), b.run("return document.activeElement.id")),
+                         ("3.077", "GearEdit2"))
+
     def test_the_test_sets_come_from_the_address_and_save_waits_for_a_report(self):
         self.player.start(Session("test2", [], start="test2"))
         self.assertEqual(self.player.value("TDiamEdit"), "22.50")
