@@ -601,7 +601,15 @@ class Layout(PageTest):
             self.player.calculate()
             larger = self.browser.run("return document.getElementById('CalcBtn').offsetHeight")
             self.assertGreater(larger, normal * 1.3)
-            self.assertEqual(self.browser.run(LAYOUT_FAULTS), [])
+            self.assertEqual(self.browser.run(LAYOUT_FAULTS), [], "desktop")
+            # On a phone the larger text has the least room: every digit must still show.
+            self.browser.set_viewport(360, 640)
+            self.browser.element("GearEdit2").send_keys(Keys.CONTROL, "a", Keys.NULL, "10.85")
+            self.browser.element("TCircEdit").click()
+            self.assertEqual(self.browser.run(LAYOUT_FAULTS), [], "phone")
+            shots = os.path.join(SHOTS, BROWSER.name)
+            os.makedirs(shots, exist_ok=True)
+            self.browser.full_page_screenshot(os.path.join(shots, "phone-360x640-text-150.png"), 360)
         finally:
             self.browser.set_text_size(16)
 
