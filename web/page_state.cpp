@@ -1,6 +1,7 @@
 #include "web/page_state.h"
 
 #include "calc/number_text.h"
+#include "catalogue/gear_set.h"
 #include "catalogue/gear_set_lookup.h"
 #include "cli/json_writer.h"
 
@@ -157,7 +158,10 @@ std::string GearSetSearchJson(std::string_view typed) {
     json.Member("name", entry->name);
     json.Key("ratios");
     json.BeginArray();
-    for (const std::string_view ratio : GearTexts(*entry)) json.String(ratio);
+    // The gears a pick fills in: a box's missing top gears are no ratios to show.
+    std::span<const std::string_view> ratios = GearTexts(*entry);
+    while (!ratios.empty() && IsAbsentGear(ratios.back())) ratios = ratios.first(ratios.size() - 1);
+    for (const std::string_view ratio : ratios) json.String(ratio);
     json.EndArray();
     json.EndObject();
   }

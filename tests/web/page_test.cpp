@@ -560,6 +560,10 @@ TEST(PageState, SearchListsGearSetsThatAPickApplies) {
   EXPECT_EQ(page.Form().GearSetName(), "Toyota W58 Standard");
   EXPECT_EQ(page.Form().GearEdit(5).Text(), "0.783");
   EXPECT_EQ(found[0]["ratios"][4], "0.783");
+  // A five-speed box lists five ratios, as the pick fills five fields: no "0.000" for the
+  // sixth it has not.
+  EXPECT_EQ(page.Form().GearEdit(6).Text(), "");
+  EXPECT_EQ(found[0]["ratios"].size(), 5u);
   // A row that is not there changes nothing.
   page.PickGearSet(GearSetCatalogue().size());
   EXPECT_EQ(page.Form().GearSetName(), "Toyota W58 Standard");
