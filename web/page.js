@@ -8,6 +8,7 @@
   // stay smooth between slices (one set takes some 25 ms in the page: a slice is one set).
   const kSearchSliceMs = 16;
   const kVariants = 6;  // the values Variants puts side by side
+  const kNoSetupInLink = "That link carries no RatioKit setup.";
   const kOrdinals = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"];
   const darkScheme = matchMedia("(prefers-color-scheme: dark)");
 
@@ -271,7 +272,7 @@
       const bytes = Files.setupIn($("CompareLink").value.trim());
       $("CompareDialog").close();
       if (!bytes) {
-        messages.push({ warning: false, text: "That link carries no RatioKit setup." });
+        messages.push({ warning: false, text: kNoSetupInLink });
         showNextMessage();
         return;
       }
@@ -525,6 +526,21 @@
     if (state) Files.store(Core.storedSettings(Files.stored()));
   }
 
+  // A link's setup opens over what is shown; a link cut short or mangled on its way is told,
+  // not passed over for the stored inputs. Either way the address loses it, so that a reload
+  // keeps what is typed after.
+  function openSharedLink(fragment) {
+    if (!fragment.startsWith("setup=")) return;
+    const shared = Files.setupIn(fragment);
+    history.replaceState(null, "", location.href.split("#")[0]);
+    if (shared) {
+      act(() => Core.openSetup("Shared link", shared));
+    } else {
+      messages.push({ warning: false, text: kNoSetupInLink });
+      showNextMessage();
+    }
+  }
+
   // #test1 and #test2 start as the window's switches do; a link's setup opens over the
   // stored inputs, and leaves the address so that a reload keeps what is typed after.
   function startUp() {
@@ -535,11 +551,7 @@
     setUpForm();
     setUpCar();
     render();
-    const shared = testSet === 0 ? Files.setupIn(fragment) : null;
-    if (shared) {
-      act(() => Core.openSetup("Shared link", shared));
-      history.replaceState(null, "", location.href.split("#")[0]);
-    }
+    if (testSet === 0) openSharedLink(fragment);
     (state.calcFirst ? $("CalcBtn") : $("FinalEdit")).focus();
   }
 
@@ -559,13 +571,8 @@
     });
     window.addEventListener("pagehide", storeInputs);
     window.addEventListener("hashchange", () => {
-      const shared = Files.setupIn(location.hash.slice(1));
-      if (shared) {
-        act(() => Core.openSetup("Shared link", shared));
-        history.replaceState(null, "", location.href.split("#")[0]);
-      } else if (location.hash === "#test1" || location.hash === "#test2") {
-        location.reload();
-      }
+      if (location.hash === "#test1" || location.hash === "#test2") location.reload();
+      else openSharedLink(location.hash.slice(1));
     });
     document.documentElement.dataset.ready = "true";
   }

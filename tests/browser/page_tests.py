@@ -205,6 +205,20 @@ class SetupsAndLinks(PageTest):
         finally:
             self.browser.close_tab()
 
+    def test_a_mangled_link_is_told_and_the_stored_inputs_stay(self):
+        self.player.play(self.SESSION)
+        self.browser.click("ShareBtn")
+        link = self.player.value("ShareLink")
+        self.browser.click("ShareClose")
+        inputs = self.inputs()
+        # Its last character mangled on the way, as a mail or chat program may do.
+        self.browser.open(link[:-1] + "*")
+        self.player.answer_boxes()
+        self.assertEqual(self.player.boxes, [("RatioKit", "That link carries no RatioKit setup.")])
+        self.assertNotIn("#", self.browser.run("return location.href"))
+        self.assertEqual({k: v for k, v in self.inputs().items() if k != "GearSetName"},
+                         {k: v for k, v in inputs.items() if k != "GearSetName"})
+
     def test_the_saved_setup_opens_in_the_command_and_back_in_the_page(self):
         self.player.play(self.SESSION)
         report = self.player.report()
