@@ -6,6 +6,7 @@
 const Files = (() => {
   const kStoreKey = "RatioKit.ini";
   const kSetupMark = "setup=";
+  const kLengthMark = ".";  // no letter of the link's base64
 
   function download(bytes, fileName, type) {
     const url = URL.createObjectURL(new Blob([bytes], { type }));
@@ -42,19 +43,23 @@ const Files = (() => {
     download,
     bytesOf,
 
-    // The page's address with the setup after its #.
+    // The page's address with the setup after its #, then its length in bytes: a link cut
+    // short on its way (a mail program wraps it, a chat keeps its first part) would open as
+    // a setup missing its last lines, or with a ratio cut to its first digits.
     linkFor(setupBytes) {
       const base = location.href.split("#")[0];
-      return base + "#" + kSetupMark + toLinkText(setupBytes);
+      return base + "#" + kSetupMark + toLinkText(setupBytes) + kLengthMark + setupBytes.length;
     },
     // The setup a link or a fragment carries; null when it carries none or is damaged.
     setupIn(linkOrFragment) {
       const at = linkOrFragment.indexOf("#" + kSetupMark);
       const text = at >= 0 ? linkOrFragment.slice(at + 1 + kSetupMark.length)
         : linkOrFragment.startsWith(kSetupMark) ? linkOrFragment.slice(kSetupMark.length) : null;
-      if (text === null || !/^[A-Za-z0-9_-]*$/.test(text)) return null;
+      const parts = text === null ? null : /^([A-Za-z0-9_-]*)\.([0-9]+)$/.exec(text);
+      if (!parts) return null;
       try {
-        return fromLinkText(text);
+        const bytes = fromLinkText(parts[1]);
+        return bytes.length === Number(parts[2]) ? bytes : null;
       } catch {
         return null;
       }

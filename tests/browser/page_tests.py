@@ -205,19 +205,26 @@ class SetupsAndLinks(PageTest):
         finally:
             self.browser.close_tab()
 
-    def test_a_mangled_link_is_told_and_the_stored_inputs_stay(self):
+    def test_a_link_cut_short_or_mangled_is_told_and_the_stored_inputs_stay(self):
         self.player.play(self.SESSION)
         self.browser.click("ShareBtn")
         link = self.player.value("ShareLink")
         self.browser.click("ShareClose")
         inputs = self.inputs()
-        # Its last character mangled on the way, as a mail or chat program may do.
-        self.browser.open(link[:-1] + "*")
-        self.player.answer_boxes()
-        self.assertEqual(self.player.boxes, [("RatioKit", "That link carries no RatioKit setup.")])
-        self.assertNotIn("#", self.browser.run("return location.href"))
-        self.assertEqual({k: v for k, v in self.inputs().items() if k != "GearSetName"},
-                         {k: v for k, v in inputs.items() if k != "GearSetName"})
+        # As a mail or chat program may hand a link on: wrapped, cut, a character mangled. A
+        # cut one would open a setup missing its last lines or with a ratio's last digits.
+        damaged = {"cut in the middle": link[:len(link) // 2 + 7],
+                   "cut in a ratio": link[:link.index("#") + (len(link) - link.index("#")) * 2 // 3],
+                   "cut at its end": link[:-1],
+                   "mangled": link[:-1] + "*"}
+        for why, bad in damaged.items():
+            self.player.boxes = []
+            self.browser.open(bad)
+            self.player.answer_boxes()
+            self.assertEqual(self.player.boxes, [("RatioKit", "That link carries no RatioKit setup.")], why)
+            self.assertNotIn("#", self.browser.run("return location.href"), why)
+            self.assertEqual({k: v for k, v in self.inputs().items() if k != "GearSetName"},
+                             {k: v for k, v in inputs.items() if k != "GearSetName"}, why)
 
     def test_the_saved_setup_opens_in_the_command_and_back_in_the_page(self):
         self.player.play(self.SESSION)
