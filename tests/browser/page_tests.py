@@ -331,8 +331,10 @@ class KeysAndFocus(PageTest):
         b.click("TeethBtn")
         # Typed where the dialog puts the focus, as a user types: the 1 shown goes.
         b.type_into_focus("40" + Keys.TAB + "13" + Keys.ENTER)
-        self.assertEqual((self.player.value("GearEdit2"), b.run("return document.activeElement.id")),
-                         ("3.077", "GearEdit2"))
+        # The dialog's close is handled in a task of its own: the focus back in the field
+        # tells it has run.
+        b.wait_for("document.activeElement.id === 'GearEdit2'")
+        self.assertEqual(self.player.value("GearEdit2"), "3.077")
 
     def test_the_test_sets_come_from_the_address_and_save_waits_for_a_report(self):
         self.player.start(Session("test2", [], start="test2"))
