@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "car/search_choice.h"
 #include "car/solve_job.h"
 
 class QCheckBox;
@@ -29,9 +30,6 @@ class MainFormLogic;
 struct GearSet;
 
 inline constexpr const char* kBestFinalDriveTitle = "RatioKit Best Final Drive";
-
-// The targets in the order the window lists them.
-enum class FinalDriveGoal { ToSpeed, OverDistance, TopSpeed, Cruise };
 
 class BestFinalDriveWindow : public QWidget {
   Q_OBJECT
@@ -71,7 +69,6 @@ class BestFinalDriveWindow : public QWidget {
   void useChosen(const QString& finalDrive, const GearSet* gearSet);
 
  private:
-  std::optional<SolveTarget> Target(QString& why) const;
   void Poll();
   void ShowResult(const SearchResult& result);
   void SyncGoals();

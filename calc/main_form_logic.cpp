@@ -181,6 +181,7 @@ void MainFormLogic::LeaveField(FieldId id) {
     Edit(id).Format();
     if (Edit(id).Text() != before) leftEdits_.Record({id, std::move(before), Edit(id).Text()});
   }
+  if (id == FieldId::TDiamEdit || id == FieldId::TCircEdit) tyreLengthLeftLast_ = id;
   Edit(id).Leave();
 }
 

@@ -5,6 +5,12 @@
 #include <system_error>
 
 namespace ratiokit {
+
+std::string TrimmedText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {

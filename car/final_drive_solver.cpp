@@ -265,10 +265,8 @@ std::vector<FinalDriveResult> SolveFinalDrive(const SolveInputs& inputs, const S
   return Solve(inputs, inputs.gearTexts, target, range, threads, progress, true);
 }
 
-std::vector<GearSetResult> SolveGearSet(const SolveInputs& inputs, std::string enteredName,
-                                        const SolveTarget& target, FinalDriveRange range,
-                                        unsigned threads, SolveProgress* progress,
-                                        std::span<const GearSet> own) {
+std::vector<GearSetResult> GearSetsToTry(const SolveInputs& inputs, std::string enteredName,
+                                         std::span<const GearSet> own) {
   std::vector<GearSetResult> sets;
   sets.push_back({std::move(enteredName), nullptr, inputs.gearTexts, {}});
   std::vector<const GearSet*> entries;
@@ -281,19 +279,36 @@ std::vector<GearSetResult> SolveGearSet(const SolveInputs& inputs, std::string e
     for (const std::string_view ratio : GearTexts(entry)) set.gearTexts.emplace_back(ratio);
     sets.push_back(std::move(set));
   }
-  // Counted in gear sets, each a whole search of its own.
-  if (progress) progress->total = sets.size();
-  ParallelFor(sets.size(), threads, [&](std::size_t i, unsigned) {
-    const std::vector<FinalDriveResult> ranked =
-        Solve(inputs, sets[i].gearTexts, target, range, 1, progress, false);
-    if (ranked.empty()) return;
-    sets[i].best = ranked.front();
-    if (progress) ++progress->tried;
-  });
-  if (Cancelled(progress)) return {};
+  return sets;
+}
+
+void SolveOneGearSet(const SolveInputs& inputs, const SolveTarget& target, FinalDriveRange range,
+                     GearSetResult& set, SolveProgress* progress) {
+  const std::vector<FinalDriveResult> ranked =
+      Solve(inputs, set.gearTexts, target, range, 1, progress, false);
+  if (ranked.empty()) return;
+  set.best = ranked.front();
+  if (progress) ++progress->tried;
+}
+
+void RankGearSets(const SolveTarget& target, std::vector<GearSetResult>& sets) {
   std::stable_sort(sets.begin(), sets.end(), [&](const GearSetResult& a, const GearSetResult& b) {
     return ValueBefore(target, a.best.value, b.best.value);
   });
+}
+
+std::vector<GearSetResult> SolveGearSet(const SolveInputs& inputs, std::string enteredName,
+                                        const SolveTarget& target, FinalDriveRange range,
+                                        unsigned threads, SolveProgress* progress,
+                                        std::span<const GearSet> own) {
+  std::vector<GearSetResult> sets = GearSetsToTry(inputs, std::move(enteredName), own);
+  // Counted in gear sets, each a whole search of its own.
+  if (progress) progress->total = sets.size();
+  ParallelFor(sets.size(), threads, [&](std::size_t i, unsigned) {
+    SolveOneGearSet(inputs, target, range, sets[i], progress);
+  });
+  if (Cancelled(progress)) return {};
+  RankGearSets(target, sets);
   return sets;
 }
 

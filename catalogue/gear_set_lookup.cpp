@@ -106,10 +106,12 @@ void AddFitting(const KeyedList& list, const std::string& key, bool prefix,
 // more), so only the cells up to `limit` off the diagonal are worked out, each further
 // off holding more than that, and the table stops at a row with nothing within it: every
 // later cell comes from that row or the one before, adding one to what lies past the
-// limit already. The rows are kept from call to call.
+// limit already. The rows are kept from call to call. Without `prefix`, only the whole
+// form counts.
 class EditDistance {
  public:
-  std::size_t Closeness(std::string_view typed, std::string_view form, std::size_t limit) {
+  std::size_t Closeness(std::string_view typed, std::string_view form, std::size_t limit,
+                        bool prefix = true) {
     const std::size_t n = typed.size(), m = form.size(), over = limit + 1;
     if (n > m + limit) return over;
     for (std::vector<std::size_t>* row : {&before_, &previous_, &current_})
@@ -135,7 +137,7 @@ class EditDistance {
       std::swap(before_, previous_);
       std::swap(previous_, current_);
     }
-    return std::min(previous_[std::min(n, m)], previous_[m]);
+    return prefix ? std::min(previous_[std::min(n, m)], previous_[m]) : previous_[m];
   }
 
  private:
@@ -146,7 +148,8 @@ class EditDistance {
 // word (each word against the entry's word it comes closest to, whatever their order),
 // each counted up to `limit` + 1. The nearer of the two ranks first, the other breaks a
 // tie: "WY 5 Spd" is one slip from "AWY 5 Spd" both ways, but from "Sierra 2.0 Type 9/N
-// 5 Spd" only word by word.
+// 5 Spd" only word by word. A word of one letter is no abbreviation: "b" for "N" is a slip,
+// not the start of "BGH".
 using Nearness = std::pair<std::size_t, std::size_t>;
 
 Nearness Score(const std::string& key, const std::vector<std::string>& words, const Keyed& entry,
@@ -158,7 +161,8 @@ Nearness Score(const std::string& key, const std::vector<std::string>& words, co
   for (const std::string& word : words) {
     std::size_t nearest = limit + 1 - sum;
     for (const std::string& entryWord : entry.words)
-      nearest = std::min(nearest, distance.Closeness(word, entryWord, limit - sum));
+      nearest =
+          std::min(nearest, distance.Closeness(word, entryWord, limit - sum, word.size() > 1));
     sum += nearest;
     if (sum > limit) break;
   }

@@ -185,17 +185,16 @@ TEST(Run, InGearFigureStaysInTheGearOfItsFirstSpeed) {
   EXPECT_NEAR(*run.inGear->seconds, whole.speeds[1]->seconds - whole.speeds[0]->seconds, 1e-6);
 }
 
-// F. L. Mannering, S. S. Washburn and W. P. Kilareski, Principles of Highway Engineering
-// and Traffic Analysis, 4th edition (Wiley, 2008), chapter 2 (Road Vehicle Performance),
-// problem 2.31, with the figures of its worked solution in the publisher's Solutions Manual
-// to the 4th edition (read at https://fdocuments.in/document/solutions-manual-us.html): a
-// 2000-lb car with CD = 0.35 and Af = 20 ft2 at rho = 0.002045 slugs/ft3 holding 70 mi/h on
-// a 5 % grade meets 75.44 lb of aerodynamic resistance (eq. 2.3), 33.97 lb of rolling
-// resistance (frl = 0.01 (1 + V / 147), V in ft/s, eqs. 2.5 and 2.6) and 100 lb of grade
-// resistance (W G, eq. 2.9): 209.41 lb of tractive effort in all. The book takes the grade
-// for the angle's sine (small angles); the model's grade is the rise per run, so it is given
-// as G / sqrt(1 - G^2). A constant tractive effort checks the resistances and the top-speed
-// search, not the run from a torque curve.
+// F. L. Mannering, S. S. Washburn and W. P. Kilareski, Principles of Highway Engineering and
+// Traffic Analysis, 4th edition (Wiley, 2008), chapter 2 (Road Vehicle Performance), problem
+// 2.31, with the figures of its worked solution in the Solutions Manual to the 4th edition: a
+// 2000-lb car with CD = 0.35 and Af = 20 ft2 at rho = 0.002045 slugs/ft3 holding 70 mi/h on a
+// 5 % grade meets 75.44 lb of aerodynamic resistance (eq. 2.3), 33.97 lb of rolling resistance
+// (frl = 0.01 (1 + V / 147), V in ft/s, eqs. 2.5 and 2.6) and 100 lb of grade resistance (W G,
+// eq. 2.9): 209.41 lb of tractive effort in all. The book takes the grade for the angle's sine
+// (small angles); the model's grade is the rise per run, so it is given as G / sqrt(1 - G^2). A
+// constant tractive effort checks the resistances and the top-speed search, not the run from a
+// torque curve.
 TEST(Run, AgreesWithATextbooksTopSpeedOnAGrade) {
   const double lbf = 0.45359237 * 9.80665;
   const double fps = 70 * 5280.0 / 3600;

@@ -316,7 +316,7 @@ TEST(CarOptions, AProblemOfTheModelNamesTheOptionThatAskedAndFails) {
       // A variant Calculate refuses: each line of its warning after the value.
       {{"--vary", "final=0"},
        {"ratiokit-report: --vary 0: Please enter all data before pressing Calculate",
-        "ratiokit-report: --vary 0: Final Gear Ratio is empty."}},
+        "ratiokit-report: --vary 0: Final Gear Ratio must be more than 0."}},
   };
   for (const auto& c : cases) {
     const Outcome run = Command(With(rising, c.more));

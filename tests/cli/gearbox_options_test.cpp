@@ -162,28 +162,27 @@ TEST(GearboxOptions, TheLowRange) {
   EXPECT_EQ(json["gears"][0]["overall_ratio"], 34.371);
 }
 
-// The switch without a ratio (none, or 0, which a ratio field holds as none) leaves the
-// report in high range, and says so; a ratio below 0 is Calculate's refusal naming the field.
+// The switch without a ratio leaves the report in high range, and says so; a ratio of 0 or
+// below is Calculate's refusal naming the field, as for any other ratio typed, switch on or
+// off (the crawl ratio is in the report either way).
 TEST(GearboxOptions, TheLowRangeWithoutARatio) {
-  const std::string note =
-      "ratiokit-report: note: the low range is on, but there is no low-range ratio "
-      "(--low-range-ratio): the report is in high range\n";
   const Outcome high = Command({"--test1"});
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--test1", "--low-range"},
-        std::vector<std::string>{"--test1", "--low-range-ratio", "0", "--low-range"}}) {
-    const Outcome run = Command(args);
-    EXPECT_EQ(run.status, kExitReport) << args.back();
-    EXPECT_EQ(run.err, note) << args.back();
-    EXPECT_EQ(run.out, high.out) << args.back();
+  const Outcome run = Command({"--test1", "--low-range"});
+  EXPECT_EQ(run.status, kExitReport);
+  EXPECT_EQ(run.err,
+            "ratiokit-report: note: the low range is on, but there is no low-range ratio "
+            "(--low-range-ratio): the report is in high range\n");
+  EXPECT_EQ(run.out, high.out);
+  for (const char* ratio : {"0", "-2"}) {
+    for (const char* range : {"--low-range", "--high-range"}) {
+      const Outcome refused = Command({"--test1", "--low-range-ratio", ratio, range});
+      EXPECT_EQ(refused.status, kExitRefused) << ratio << range;
+      EXPECT_EQ(refused.err,
+                "ratiokit-report: Please enter all data before pressing Calculate\n"
+                "ratiokit-report: Low-range ratio must be more than 0.\n")
+          << ratio << range;
+    }
   }
-  // Off, nothing to say.
-  EXPECT_EQ(Command({"--test1", "--low-range-ratio", "0"}).err, "");
-  const Outcome negative = Command({"--test1", "--low-range-ratio", "-2", "--low-range"});
-  EXPECT_EQ(negative.status, kExitRefused);
-  EXPECT_NE(negative.err.find("ratiokit-report: Low-range ratio must be more than 0."),
-            std::string::npos)
-      << negative.err;
 }
 
 TEST(GearboxOptions, TheTyreChangeInsteadOfTheReport) {
