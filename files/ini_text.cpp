@@ -54,8 +54,14 @@ IniText::IniText(std::string text) : bytes_(std::move(text)) {
   }
 }
 
+// Spans are made by the split and by Added, always within bytes_.
 std::string_view IniText::Text(Span span) const {
-  return std::string_view(bytes_).substr(span.begin, span.size);
+  return std::string_view(bytes_.data() + span.begin, span.size);
+}
+
+// Most names differ in length: that is told without reading them.
+bool IniText::Named(const Line& line, std::string_view name) const {
+  return line.name.size == name.size() && SameIniName(Text(line.name), name);
 }
 
 IniText::Line IniText::Read(Span content, End end) const {
@@ -92,7 +98,7 @@ const IniIndex& IniText::Index() const {
 }
 
 std::optional<std::size_t> IniText::FirstSection(std::string_view section) const {
-  const auto named = [&](std::size_t at) { return SameIniName(Text(lines_[at].name), section); };
+  const auto named = [&](std::size_t at) { return Named(lines_[at], section); };
   // Passing the few lines of a settings file costs less than hashing the name.
   if (!indexed_ && lines_.size() <= kLinesWithoutIndex) {
     for (std::size_t at = 0; at < lines_.size(); ++at)
@@ -109,7 +115,7 @@ IniText::Place IniText::Locate(std::string_view section, std::string_view key) c
   for (std::size_t at = *place.section + 1; at < lines_.size(); ++at) {
     const Line& line = lines_[at];
     if (line.kind == Kind::Section) break;
-    if (line.kind == Kind::Key && SameIniName(Text(line.name), key)) {
+    if (line.kind == Kind::Key && Named(line, key)) {
       place.key = at;
       break;
     }
@@ -145,6 +151,17 @@ std::optional<std::string> IniText::Find(std::string_view section, std::string_v
   const Place place = Locate(section, key);
   if (!place.key) return std::nullopt;
   return std::string(Unquoted(Text(lines_[*place.key].value)));
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> IniText::SectionKeys(
+    std::string_view section) const {
+  std::vector<std::pair<std::string_view, std::string_view>> keys;
+  const std::optional<std::size_t> header = FirstSection(section);
+  if (!header) return keys;
+  for (std::size_t at = *header + 1; at < lines_.size() && lines_[at].kind != Kind::Section; ++at)
+    if (lines_[at].kind == Kind::Key)
+      keys.emplace_back(Text(lines_[at].name), Unquoted(Text(lines_[at].value)));
+  return keys;
 }
 
 bool IniText::HasSection(std::string_view section) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/ini_index.h"
@@ -27,6 +28,11 @@ class IniText {
   // case; blanks around the value and a pair of quotes around it are dropped); nullopt
   // when the section or the key is absent.
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+  // Every key of the first section of that name with its value as Find gives it, in the
+  // order they stand; a name that comes twice is there twice, and its first counts. Empty
+  // when there is no such section. For one who reads many keys of a section at once.
+  std::vector<std::pair<std::string_view, std::string_view>> SectionKeys(
+      std::string_view section) const;
   // True when the text holds a section of that name, keys or not.
   bool HasSection(std::string_view section) const;
   // The names of the sections in the order they come, each name once (as it is spelt
@@ -72,6 +78,8 @@ class IniText {
   // The line of bytes_ at `content`, read for its kind, name and value.
   Line Read(Span content, End end) const;
   std::string_view Text(Span span) const;
+  // Whether the line is a section's or a key's of that name.
+  bool Named(const Line& line, std::string_view name) const;
   // Only the first section of a name counts, and in it the first key of a name.
   Place Locate(std::string_view section, std::string_view key) const;
   std::optional<std::size_t> FirstSection(std::string_view section) const;

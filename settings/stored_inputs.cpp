@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "calc/arithmetic_fault.h"
+#include "files/ini_text.h"
 #include "settings/tyre_size_text.h"
 
 namespace ratiokit {
@@ -153,13 +156,28 @@ class Loader {
 
 }  // namespace
 
+// One pass over the section's keys, each matched against the names read, the first of a
+// name kept: what a look-up of each name would find, without looking up each.
 StoredInputs ReadStoredInputs(const IniDocument& ini) {
   StoredInputs inputs;
+  std::string lowRangeOn;
+  std::vector<std::pair<std::string_view, std::string*>> wanted;
   for (std::size_t key = 0; key < kInputKeys.size(); ++key)
-    inputs[key] = ini.ReadString(kDefaultsSection, kInputKeys[key]);
-  inputs.lowRangeOn = ini.ReadBool(kDefaultsSection, kLowRangeOnKey, false);
+    wanted.emplace_back(kInputKeys[key], &inputs[key]);
+  wanted.emplace_back(kLowRangeOnKey, &lowRangeOn);
   for (std::size_t key = 0; key < kTeethKeys.size(); ++key)
-    inputs.teeth[key] = ini.ReadString(kDefaultsSection, kTeethKeys[key]);
+    wanted.emplace_back(kTeethKeys[key], &inputs.teeth[key]);
+  std::vector<bool> found(wanted.size(), false);
+  for (const auto& [name, value] : ini.Text().SectionKeys(kDefaultsSection)) {
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      if (!found[i] && SameIniName(name, wanted[i].first)) {
+        *wanted[i].second = value;
+        found[i] = true;
+        break;
+      }
+    }
+  }
+  inputs.lowRangeOn = ParseIniFlag(lowRangeOn).value_or(false);
   return inputs;
 }
 

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ratiokit {
@@ -71,6 +73,25 @@ struct WriteCase {
   const char* value;
   std::string after;
 };
+
+// A section's keys read at once are what a look-up of each name finds: the first of a name
+// in the first section of a name, its value unquoted; comments and other lines are no keys.
+TEST(IniText, SectionKeysAreWhatFindFindsForEachName) {
+  const IniText text("K=0\n[D]\nA=1\n;B=x\nB = \"2 3\" \nnot a key\na=4\n\n[E]\nC=5\n[d]\nZ=6\n");
+  using Keys = std::vector<std::pair<std::string_view, std::string_view>>;
+  EXPECT_EQ(text.SectionKeys("d"), (Keys{{"A", "1"}, {"B", "2 3"}, {"a", "4"}}));
+  EXPECT_EQ(text.SectionKeys("E"), (Keys{{"C", "5"}}));
+  EXPECT_EQ(text.SectionKeys("F"), Keys{});
+  for (const char* section : {"D", "E", "F"}) {
+    const Keys keys = text.SectionKeys(section);
+    for (const char* name : {"A", "a", "B", "C", "K", "Z"}) {
+      std::optional<std::string> first;
+      for (const auto& [key, value] : keys)
+        if (!first && SameIniName(key, name)) first = std::string(value);
+      EXPECT_EQ(first, text.Find(section, name)) << section << " " << name;
+    }
+  }
+}
 
 TEST(IniText, SetUpdatesInPlaceAppendsToTheSectionOrAddsTheSection) {
   const std::vector<WriteCase> cases = {

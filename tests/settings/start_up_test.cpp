@@ -154,6 +154,15 @@ std::vector<StartCase> StartCases() {
        {},
        true,
        false},
+      // Names match in any case; the first key of a name and the first section count.
+      {"names in other cases, a key twice, a second section",
+       "[Main]\r\nMetric=1\r\n[defaults]\r\nFINAL=3.650\r\nrevmax=6500\r\nMaxPower=5800\r\n" +
+           size + "gear1=3.462\r\nGear1=9\r\nGear2=\"1.950\"\r\n;Gear3=7\r\nGear3=1.393\r\n" +
+           "Gear4=1.061\r\nGear5=0.878\r\n[Defaults]\r\nGear6=0.7\r\n",
+       {},
+       With(kStoredGears, kSizeMetric),
+       true,
+       true},
       {"stored size, imperial",
        Stored("0", size),
        {},
