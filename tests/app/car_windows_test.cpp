@@ -108,6 +108,7 @@ class CarWindowsTest : public QObject {
   void theCarIsKeptInTheSettingsAndInSetups();
   void performanceTableTextsAreTheCommandsOwn();
   void performanceFollowsTheCarAndTheComparison();
+  void performanceIsThatOfTheReportShown();
   void performanceSavesCopiesPrintsAndTellsUnderThePointer();
   void bestFinalDriveIsFoundAndUsed();
   void aSearchCanBeCancelledWhileTheWindowResponds();
@@ -354,6 +355,35 @@ void CarWindowsTest::performanceFollowsTheCarAndTheComparison() {
   QVERIFY2(table.contains(QStringLiteral("Performance compared with ") +
                           QString::fromStdString(f.Form().Setups().B()->Name())),
            qPrintable(table.join(QLatin1Char('\n'))));
+}
+
+void CarWindowsTest::performanceIsThatOfTheReportShown() {
+  // The command's top speed line for the -test1 report with the final drive given.
+  const auto commandTopSpeed = [](const char* finalDrive, const char* cda) {
+    std::vector<std::string> args = {"--test1", "--final", finalDrive};
+    args.insert(args.end(), kCarOptions.begin(), kCarOptions.end());
+    args.insert(args.end(), {"--cda", cda, "--performance"});
+    for (const std::string& line : CommandLines(args))
+      if (line.rfind("Top speed", 0) == 0) return QString::fromStdString(line);
+    return QString();
+  };
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  Calculate(f);
+  // A final drive given without a Calculate, as Best Final Drive's Use gives it: the window
+  // opened now, or refreshed by the car, shows the figures of the report in the main window.
+  f.Logic().EnterField(ratiokit::FieldId::FinalEdit, "5.125");
+  f.Form().Menu().performanceItem->trigger();
+  ratiokit::PerformanceWindow* window = f.Form().Cars().Performance();
+  QCOMPARE(window->TopSpeedLine(), commandTopSpeed("3.650", "0.62"));
+  TypeAndLeave(car->Field(CarField::CdA), QStringLiteral("0.9"));
+  QCOMPARE(window->TopSpeedLine(), commandTopSpeed("3.650", "0.9"));
+  // A comparison taken meanwhile as well.
+  f.Form().Setups().HoldForComparisonClick();
+  QCOMPARE(window->TopSpeedLine(), commandTopSpeed("3.650", "0.9"));
+  Calculate(f);
+  QCOMPARE(window->TopSpeedLine(), commandTopSpeed("5.125", "0.9"));
 }
 
 void CarWindowsTest::performanceSavesCopiesPrintsAndTellsUnderThePointer() {
