@@ -106,6 +106,7 @@ class CarWindowsTest : public QObject {
   void unitsFollowTheMainWindow();
   void importCurveReadsACsvFileAndTellsAFault();
   void theCarIsKeptInTheSettingsAndInSetups();
+  void aCarValueOfBTheModelCannotTakeIsTold();
   void performanceTableTextsAreTheCommandsOwn();
   void performanceFollowsTheCarAndTheComparison();
   void performanceIsThatOfTheReportShown();
@@ -281,6 +282,51 @@ void CarWindowsTest::theCarIsKeptInTheSettingsAndInSetups() {
   QCOMPARE(f.Form().Car().mass, std::optional<double>(1100));
   QVERIFY(f.Form().Car().curve);
   QFile::remove(setup);
+}
+
+void CarWindowsTest::aCarValueOfBTheModelCannotTakeIsTold() {
+  const QByteArray inputs =
+      "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=4.100\r\nRevMax=6500\r\n"
+      "TyreSize=175/65x14\r\nGear1=3.462\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\n"
+      "Gear5=0.878\r\n\r\n[Engine]\r\nTorque=1000:110,2500:150,4500:165,6500:140\r\n\r\n";
+  const struct {
+    const char* car;
+    bool told;
+  } cases[] = {
+      {"[Car]\r\nMass=-5\r\nCdA=0.62\r\n", true},
+      {"[Car]\r\nMass=0\r\nCdA=-1\r\n", true},
+      {"[Car]\r\nMass=1100\r\nCdA=0.62\r\n", false},
+  };
+  for (const auto& c : cases) {
+    FormFixture f({"-test1"});
+    QVERIFY(EnterCar(f));
+    Calculate(f);
+    const QString setup =
+        Write(f, QStringLiteral("b.ini"), inputs + "[Setup]\r\nName=B\r\n\r\n" + c.car);
+    QVERIFY(f.Form().Setups().CompareWithSetupFile(setup));
+    // The comparison is taken, with the values that could be read.
+    QVERIFY(f.Form().Setups().B());
+    // The command's message, without its name in front.
+    std::vector<std::string> args = {"--test1"};
+    args.insert(args.end(), kCarOptions.begin(), kCarOptions.end());
+    args.insert(args.end(), {"--performance", "--compare", setup.toStdString()});
+    std::ostringstream out, err;
+    std::istringstream in;
+    ratiokit::RunReportCommand(args, out, err, in);
+    std::string said = err.str();
+    said = said.substr(0, said.find('\n'));
+    const std::string prefix = "ratiokit-report: ";
+    if (said.rfind(prefix, 0) == 0) said = said.substr(prefix.size());
+    if (!c.told) {
+      QCOMPARE(f.Seams().boxes.shown.size(), 0);
+      QCOMPARE(QString::fromStdString(said), QString());
+      continue;
+    }
+    QVERIFY2(said.rfind("Unable to load ", 0) == 0, said.c_str());
+    QCOMPARE(f.Seams().boxes.shown.size(), 1);
+    QCOMPARE(f.Seams().boxes.shown[0].icon, ratiokit::BoxIcon::Critical);
+    QCOMPARE(f.Seams().boxes.shown[0].text, QString::fromStdString(said));
+  }
 }
 
 void CarWindowsTest::performanceTableTextsAreTheCommandsOwn() {
