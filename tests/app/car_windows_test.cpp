@@ -559,10 +559,19 @@ void CarWindowsTest::bestFinalDriveIsFoundAndUsed() {
   QVERIFY(results->rowCount() > 80);
   results->selectRow(own);
   const QString drive = results->item(own, 1)->text();
+  const std::string setBefore = f.Logic().GearSetName();
   window->UseClick();
   QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), drive);
   QCOMPARE(QString::fromStdString(f.Logic().GearSetName()), QStringLiteral("Close Ratio Box"));
   QCOMPARE(QString::fromStdString(f.Logic().GearEdit(1).Text()), QStringLiteral("2.900"));
+  QCOMPARE(f.Edit("GearEdit1")->text(), QStringLiteral("2.900"));
+  // The set and its final drive are one step to undo, as Ctrl+Z in the main window takes it.
+  QVERIFY(f.ShowActive());
+  QTest::keyClick(f.Edit("RevEdit"), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), third);
+  QCOMPARE(f.Edit("GearEdit1")->text(), QStringLiteral("3.462"));
+  QCOMPARE(f.Edit("GearEdit5")->text(), QStringLiteral("0.878"));
+  QCOMPARE(f.Logic().GearSetName(), setBefore);
 }
 
 void CarWindowsTest::aSearchCanBeCancelledWhileTheWindowResponds() {
