@@ -97,7 +97,7 @@ QString SetupCommands::SetupFolder() const {
 
 void SetupCommands::StartedUp() {
   document_.Take(logic_, car_);
-  labelled_.Take(logic_, car_);
+  comparison_.Named(comparison_.Name());
   InputsChanged();
 }
 
@@ -109,12 +109,8 @@ void SetupCommands::InputsChanged() {
     modified_ = modified;
     emit captionChanged();
   }
-  // A's label is part of the comparison: it is made again when the label changes.
-  const bool aChanged = labelled_.ChangedIn(logic_, car_);
-  if (aChanged != aChanged_) {
-    aChanged_ = aChanged;
-    MakeComparison();
-  }
+  // A's label is part of the comparison, which is made again when the label changes.
+  if (comparison_.InputsChanged()) ComparisonChanged();
 }
 
 bool SetupCommands::Modified() const { return modified_; }
@@ -163,9 +159,8 @@ bool SetupCommands::OpenSetupFileAsIs(const QString& path) {
     return false;
   }
   lastSetup_ = path;
-  currentName_ = Shown(result.name);
   document_.Take(logic_, car_);
-  labelled_.Take(logic_, car_);
+  comparison_.Named(result.name);
   recent_.Add(path);
   FillRecentMenu();
   emit opened();
@@ -179,7 +174,7 @@ bool SetupCommands::OpenSetupFileAsIs(const QString& path) {
 bool SetupCommands::SaveSetupClick() {
   if (lastSetup_.isEmpty()) return SaveSetupAsClick();
   // In place, under the name the setup already has.
-  return SaveSetupTo(lastSetup_, currentName_.toStdString());
+  return SaveSetupTo(lastSetup_, comparison_.Name());
 }
 
 bool SetupCommands::SaveSetupAsClick() {
@@ -200,15 +195,14 @@ bool SetupCommands::SaveSetupTo(const QString& file, const std::string& name) {
     return false;
   }
   lastSetup_ = file;
-  currentName_ = Shown(result.name);
   document_.Take(logic_, car_);
-  labelled_.Take(logic_, car_);
+  // A's name may be new; the comparison shows it.
+  comparison_.Named(result.name);
   recent_.Add(file);
   FillRecentMenu();
   logic_.NameCaption(FileNameOf(path));
   InputsChanged();
-  // A's name may be new; the comparison shows it.
-  MakeComparison();
+  ComparisonChanged();
   emit captionChanged();
   return true;
 }
@@ -250,71 +244,52 @@ void SetupCommands::HoldForComparisonClick() {
   if (logic_.Tables().Empty()) return;
   const QString name =
       QStringLiteral("Held ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-  std::string message;
-  std::unique_ptr<SecondSetup> b = SecondSetup::Hold(logic_, name.toStdString(), message, car_);
-  if (b) message = b->CalculateIn(logic_.MetricUnits());
+  // From now on A is told apart from what was held.
+  const std::string message = comparison_.Hold(name.toStdString());
   if (!message.empty()) {
     seams_.boxes.ShowError(
         &window_,
         QStringLiteral("Unable to hold for comparison: %1").arg(WithoutFullStop(Shown(message))));
     return;
   }
-  // From now on A is told apart from what was held.
-  labelled_.Take(logic_, car_);
-  aChanged_ = false;
-  TakeB(std::move(b));
+  ComparisonChanged();
 }
 
 void SetupCommands::ClearComparisonClick() {
-  b_.reset();
-  MakeComparison();
+  comparison_.ClearB();
+  ComparisonChanged();
 }
 
 void SetupCommands::TakeB(std::unique_ptr<SecondSetup> b) {
-  b_ = std::move(b);
-  MakeComparison();
+  comparison_.TakeB(std::move(b));
+  ComparisonChanged();
 }
 
 void SetupCommands::ReportChanged() {
-  if (b_ && !logic_.Tables().Empty()) {
-    bMessage_ = Shown(b_->CalculateIn(logic_.Tables().inputs.metric));
-  }
-  MakeComparison();
+  comparison_.ReportChanged();
+  ComparisonChanged();
 }
 
-void SetupCommands::MakeComparison() {
-  if (!b_) bMessage_.clear();
-  comparison_.reset();
-  if (b_ && bMessage_.isEmpty())
-    comparison_ = ratiokit::Compare(logic_, *b_, CurrentName().toStdString());
+void SetupCommands::ComparisonChanged() {
   UpdateItems();
   emit comparisonChanged();
 }
 
 QString SetupCommands::CurrentName() const {
-  const std::string name =
-      currentName_.isEmpty() ? std::string("Current setup") : currentName_.toStdString();
-  return QString::fromStdString(LabelOfA(name, aChanged_));
+  return QString::fromStdString(comparison_.CurrentName());
 }
 
-ReportAppendix SetupCommands::Appendix() const {
-  return comparison_ ? ComparisonLines(*comparison_) : ReportAppendix();
-}
+ReportAppendix SetupCommands::Appendix() const { return comparison_.Appendix(); }
 
 QStringList SetupCommands::ComparisonText() const {
-  if (!b_) return {};
-  const QString name = QString::fromStdString(b_->Name());
-  if (!bMessage_.isEmpty()) return {QStringLiteral("Compared with %1: %2").arg(name, bMessage_)};
-  if (!comparison_) return {QStringLiteral("Press Calculate to compare with %1.").arg(name)};
   QStringList lines;
-  for (const std::string& line : ComparisonLines(*comparison_))
-    lines << QString::fromStdString(line);
+  for (const std::string& line : comparison_.Text()) lines << QString::fromStdString(line);
   return lines;
 }
 
 void SetupCommands::UpdateItems() {
   menu_.holdItem->setEnabled(!logic_.Tables().Empty());
-  menu_.clearItem->setEnabled(b_ != nullptr);
+  menu_.clearItem->setEnabled(comparison_.B() != nullptr);
 }
 
 void SetupCommands::FillRecentMenu() {

@@ -14,8 +14,7 @@
 #include "app/form_seams.h"
 #include "app/recent_setups.h"
 #include "app/setup_menus.h"
-#include "compare/comparison.h"
-#include "compare/second_setup.h"
+#include "compare/comparison_session.h"
 #include "export/report_writer.h"
 #include "settings/inputs_snapshot.h"
 
@@ -33,7 +32,10 @@ class SetupCommands : public QObject {
   ~SetupCommands() override;
 
   // The car and engine that setups are opened into, saved from and held with B.
-  void SetCar(CarInputs* car) { car_ = car; }
+  void SetCar(CarInputs* car) {
+    car_ = car;
+    comparison_.SetCar(car);
+  }
 
   // Where Recent Setups are kept from now on; they are read from there at once.
   void SetRecentStore(const QString& path);
@@ -73,11 +75,9 @@ class SetupCommands : public QObject {
   QString CurrentName() const;
   // The open setup's file, empty when none is open.
   const QString& SetupPath() const { return lastSetup_; }
-  const SecondSetup* B() const { return b_.get(); }
+  const SecondSetup* B() const { return comparison_.B(); }
   // A's last complete report against B's; nothing without both.
-  const std::optional<Comparison>& CurrentComparison() const { return comparison_; }
-  // Why B shows no report in A's unit, when it does not; empty otherwise.
-  const QString& ComparisonMessage() const { return bMessage_; }
+  const std::optional<Comparison>& CurrentComparison() const { return comparison_.Current(); }
   // What the comparison table shows: the table, or one line saying why there is none;
   // nothing without B.
   QStringList ComparisonText() const;
@@ -101,7 +101,8 @@ class SetupCommands : public QObject {
   bool OpenSetupFileAsIs(const QString& path);
   bool SaveSetupTo(const QString& path, const std::string& name);
   void TakeB(std::unique_ptr<SecondSetup> b);
-  void MakeComparison();
+  // The comparison may have changed: the menu items and the window follow.
+  void ComparisonChanged();
   void UpdateItems();
   void FillRecentMenu();
   QString SetupFolder() const;
@@ -112,17 +113,12 @@ class SetupCommands : public QObject {
   SetupMenu menu_;
   RecentSetups recent_;
   QString lastSetup_;
-  QString currentName_;
-  // The inputs as last opened, saved or started with; and as last taken for A's label,
-  // which a hold takes too.
+  // The inputs as last opened, saved or started with.
   InputsSnapshot document_;
-  InputsSnapshot labelled_;
   bool modified_ = false;
   bool opening_ = false;
-  bool aChanged_ = false;
-  std::unique_ptr<SecondSetup> b_;
-  QString bMessage_;
-  std::optional<Comparison> comparison_;
+  // A's name and label, and B.
+  ComparisonSession comparison_{logic_};
   CarInputs* car_ = nullptr;
 };
 

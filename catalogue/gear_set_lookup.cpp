@@ -210,4 +210,12 @@ GearSetLookup LookUpGearSet(std::string_view typed, std::span<const GearSet> own
   return {GearSetLookupOutcome::Unknown, Closest(entries, typed, key)};
 }
 
+std::vector<const GearSet*> SearchGearSets(std::string_view typed, std::span<const GearSet> own) {
+  const std::string key = GearSetKey(typed);
+  if (key.empty()) return {};
+  return EntriesWhere(KeyedEntries(own), [&key](const std::string& form) {
+    return form.find(key) != std::string::npos;
+  });
+}
+
 }  // namespace ratiokit

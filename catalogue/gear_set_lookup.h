@@ -29,6 +29,12 @@ struct GearSetLookup {
 // name that both have fits both.
 GearSetLookup LookUpGearSet(std::string_view typed, std::span<const GearSet> own = {});
 
+// The entries that hold what is typed anywhere in their handler, name, caption or menu path,
+// compared as the look-up compares, in menu order (the user's own after the built-in ones):
+// what a search box lists while the user types. None for a text without letters or digits.
+std::vector<const GearSet*> SearchGearSets(std::string_view typed,
+                                           std::span<const GearSet> own = {});
+
 // What the comparison sees of a text: its ASCII letters in lower case and its digits.
 std::string GearSetKey(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include "calc/arithmetic_fault.h"
 #include "calc/main_form_logic.h"
 #include "calc/number_text.h"
+#include "calc/real_math.h"
 #include "chart/bar_palette.h"
 #include "chart/label_placer.h"
 #include "chart/plot_frame.h"
@@ -449,7 +450,7 @@ void GearChartBuilder::PlaceDataLabels(LabelPlacer& placer) {
   // the drops, A's before B's, and the peak power. A label of B that says what A's says for
   // the same gear, at the same place, is A's: B's lines run there along A's.
   const auto sameAsA = [&](const std::string& text, Point at, const std::string& aText, Point aAt) {
-    return text == aText && std::hypot(at.x - aAt.x, at.y - aAt.y) < 12;
+    return text == aText && Hypotenuse(at.x - aAt.x, at.y - aAt.y) < 12;
   };
   for (const DrawnReport& r : reports) {
     for (const GearSpeedRow& row : r.t->gears) {
@@ -517,7 +518,7 @@ void GearChartBuilder::PlaceGearLabel(LabelPlacer& placer, int gear, const Label
   const Point b = line.to;
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
-  const double length = std::hypot(dx, dy);
+  const double length = Hypotenuse(dx, dy);
   if (length > 1) {
     // The unit normals on the upper left and the lower right of a rising line.
     const double nx = dy / length;

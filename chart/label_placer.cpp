@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
+
+#include "calc/real_math.h"
 
 namespace ratiokit {
 namespace {
@@ -16,12 +17,11 @@ constexpr double kCrossingCost = 20;
 // A label nearer another target than its own, even on a leader, is a last resort.
 constexpr double kMisleadingCost = 200;
 constexpr double kRadii[] = {10, 16, 24, 34, 46, 60, 78, 100, 130, 170, 220, 290};
-constexpr int kDirections = 16;
 
 double PointToBox(Point p, const Box& box) {
   const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
   const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
-  return std::hypot(dx, dy);
+  return Hypotenuse(dx, dy);
 }
 
 Point Centre(const Box& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
@@ -86,7 +86,7 @@ double Distance(const Box& box, const LabelTarget& s) {
   for (const Point corner : {Point{box.left, box.top}, Point{box.right, box.top},
                              Point{box.left, box.bottom}, Point{box.right, box.bottom}}) {
     const Point near = NearestOnSegment(corner, s.from, s.to);
-    d = std::min(d, std::hypot(corner.x - near.x, corner.y - near.y));
+    d = std::min(d, Hypotenuse(corner.x - near.x, corner.y - near.y));
   }
   return d;
 }
@@ -158,10 +158,9 @@ std::vector<Candidate> LabelPlacer::AroundTarget(const LabelRequest& request) co
   std::vector<Candidate> around;
   for (const double r : kRadii) {
     for (const Point c : centres) {
-      for (int i = 0; i < kDirections; ++i) {
-        const double angle = 2 * std::numbers::pi * i / kDirections;
-        around.push_back(
-            {{c.x + r * std::cos(angle), c.y - r * std::sin(angle) + lift}, TextAlign::Centre});
+      for (int i = 0; i < kSixteenthTurns; ++i) {
+        const CosSin d = SixteenthTurn(i);
+        around.push_back({{c.x + r * d.cos, c.y - r * d.sin + lift}, TextAlign::Centre});
       }
     }
   }

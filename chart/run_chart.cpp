@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/number_text.h"
+#include "calc/real_math.h"
 #include "car/car_units.h"
 #include "chart/chart_legend.h"
 #include "chart/label_placer.h"
@@ -280,7 +281,7 @@ std::string RunTooltip(const RunChart& chart, Point at) {
   for (const RunLine& l : chart.lines) {
     for (const std::vector<Point>* points : {&l.speed, &l.distance}) {
       for (std::size_t i = 0; i < points->size(); ++i) {
-        const double d = std::hypot((*points)[i].x - at.x, (*points)[i].y - at.y);
+        const double d = Hypotenuse((*points)[i].x - at.x, (*points)[i].y - at.y);
         if (d <= distance) {
           distance = d;
           line = &l;

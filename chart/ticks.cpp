@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/real_math.h"
+
 namespace ratiokit {
 
 std::optional<AxisScale> RoundScale(double low, double high, int maxIntervals) {
@@ -13,14 +15,18 @@ std::optional<AxisScale> RoundScale(double low, double high, int maxIntervals) {
 
   const double raw = (high - low) / maxIntervals;
   if (!std::isnormal(raw)) return std::nullopt;
-  const double exponent = std::floor(std::log10(raw));
-  const double magnitude = std::pow(10.0, exponent);
+  // The power of ten from a table and the exponent by comparison with it, not from pow and
+  // log10: their last bits differ between C libraries, and a step with them.
+  const int exponent = DecimalExponent(raw);
+  const double magnitude = PowerOfTen(exponent);
   AxisScale scale;
   scale.step = 10 * magnitude;
+  int stepExponent = exponent + 1;
   for (const double m : {1.0, 2.0, 5.0}) {
     // A hair of slack, so that a range of exactly n steps is not pushed to the next step.
     if (m * magnitude * (1 + 1e-9) >= raw) {
       scale.step = m * magnitude;
+      stepExponent = exponent;
       break;
     }
   }
@@ -29,7 +35,7 @@ std::optional<AxisScale> RoundScale(double low, double high, int maxIntervals) {
   if (scale.minimum == 0) scale.minimum = 0;  // no "-0"
   if (!std::isfinite(scale.minimum) || !std::isfinite(scale.maximum) || scale.step == 0)
     return std::nullopt;
-  scale.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(scale.step) + 1e-9)));
+  scale.decimals = std::max(0, -stepExponent);
   return scale;
 }
 

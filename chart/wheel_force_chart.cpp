@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/number_text.h"
+#include "calc/real_math.h"
 #include "car/car_units.h"
 #include "chart/chart_legend.h"
 #include "chart/label_placer.h"
@@ -309,9 +310,9 @@ double DistanceToPolyline(const std::vector<Point>& line, Point at) {
     const double length = dx * dx + dy * dy;
     const double t =
         length > 0 ? std::clamp(((at.x - a.x) * dx + (at.y - a.y) * dy) / length, 0.0, 1.0) : 0;
-    best = std::min(best, std::hypot(a.x + t * dx - at.x, a.y + t * dy - at.y));
+    best = std::min(best, Hypotenuse(a.x + t * dx - at.x, a.y + t * dy - at.y));
   }
-  if (line.size() == 1) best = std::hypot(line[0].x - at.x, line[0].y - at.y);
+  if (line.size() == 1) best = Hypotenuse(line[0].x - at.x, line[0].y - at.y);
   return best;
 }
 

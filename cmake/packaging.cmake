@@ -17,7 +17,8 @@ typing ratios. The report of three tables and a bar chart of the ratios can
 be saved as text or printed.
 .
 The package also holds ratiokit-report, which prints the same report from the
-command line.")
+command line, and /usr/share/ratiokit/web/ratiokit.html, the same form as one
+web page that works offline in any browser and on any static web host.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

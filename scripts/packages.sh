@@ -16,7 +16,9 @@ RATIOKIT_PACKAGES=(
 # the installed desktop entry and metainfo, valgrind counts the window's start-up
 # instructions in scripts/bench, clang-format checks the sources' format. The arm64 build
 # needs the cross compiler and qemu, the WebAssembly build emscripten and node; both
-# build GoogleTest from its sources (googletest); scripts/compare-platforms is python3.
+# build GoogleTest from its sources (googletest); scripts/compare-platforms is python3. The
+# page's tests drive Debian's chromium through chromium-driver with Debian's Selenium, and
+# firefox-esr through its own remote protocol.
 RATIOKIT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
@@ -27,7 +29,10 @@ RATIOKIT_TEST_PACKAGES=(
   g++-aarch64-linux-gnu qemu-user-static
   emscripten nodejs
   python3
+  chromium chromium-driver python3-selenium firefox-esr
 )
+# What scripts/web needs to build the page.
+RATIOKIT_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)
 # What scripts/package needs besides: dpkg-shlibdeps for Depends, file (CPack finds the
 # programs with it) and lintian.
 RATIOKIT_PACKAGE_TOOLS=(dpkg-dev file lintian)
@@ -36,9 +41,11 @@ ratiokit_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# With the argument "test", the test packages too; with "package", the packaging tools.
+# With the argument "test", the test packages too; with "package", the packaging tools; with
+# "web", only what the page's build needs.
 ratiokit_install_packages() {
   local missing=() p wanted=("${RATIOKIT_PACKAGES[@]}")
+  [ "${1:-}" = web ] && wanted=("${RATIOKIT_WEB_PACKAGES[@]}")
   [ "${1:-}" = test ] && wanted+=("${RATIOKIT_TEST_PACKAGES[@]}")
   [ "${1:-}" = package ] && wanted+=("${RATIOKIT_PACKAGE_TOOLS[@]}")
   for p in "${wanted[@]}"; do

@@ -25,14 +25,26 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
-IoResult<SetupFile> ReadSetupFile(const std::string& path, FileSystem& files) {
-  // In any encoding a settings file may have, as start-up reads RatioKit.ini.
-  IoResult<DecodedText> text = ReadTextFile(path, files, kMaxSetupBytes);
+namespace {
+
+IoResult<SetupFile> CheckedSetup(std::string path, IoResult<DecodedText> text) {
   if (!text) return IoError{text.Reason()};
-  SetupFile setup{path, std::move(std::move(text).Value().text)};
+  SetupFile setup{std::move(path), std::move(std::move(text).Value().text)};
   if (!IsSetupText(setup.text))
     return IoError{"it has no [Defaults] section, so it is no RatioKit setup"};
   return setup;
+}
+
+}  // namespace
+
+IoResult<SetupFile> ReadSetupFile(const std::string& path, FileSystem& files) {
+  // In any encoding a settings file may have, as start-up reads RatioKit.ini.
+  return CheckedSetup(path, ReadTextFile(path, files, kMaxSetupBytes));
+}
+
+IoResult<SetupFile> SetupFromBytes(std::string path, std::string bytes) {
+  if (bytes.size() > kMaxSetupBytes) return TooLargeError(kMaxSetupBytes);
+  return CheckedSetup(std::move(path), CheckedText(std::move(bytes)));
 }
 
 bool IsSetupText(std::string_view text) { return IniText(text).HasSection("Defaults"); }
@@ -66,7 +78,11 @@ void LoadSetup(MainFormLogic& form, const SetupFile& setup) {
 
 SetupResult OpenSetup(MainFormLogic& form, const std::string& path, FileSystem& files,
                       CarInputs* car) {
-  const IoResult<SetupFile> setup = ReadSetupFile(path, files);
+  return OpenSetup(form, ReadSetupFile(path, files), AbsolutePath(path), car);
+}
+
+SetupResult OpenSetup(MainFormLogic& form, const IoResult<SetupFile>& setup,
+                      const std::string& shownAs, CarInputs* car) {
   std::string reason = setup.Reason();
   CarInputs carRead;
   if (setup && car) {
@@ -84,7 +100,7 @@ SetupResult OpenSetup(MainFormLogic& form, const std::string& path, FileSystem& 
       reason = fault.what();
     }
   }
-  if (!reason.empty()) return {"Unable to open " + AbsolutePath(path) + ": " + reason, {}};
+  if (!reason.empty()) return {"Unable to open " + shownAs + ": " + reason, {}};
   // The same steps on the same text cannot fault where the scratch form did not.
   LoadSetup(form, setup.Value());
   if (car) *car = std::move(carRead);

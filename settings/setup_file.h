@@ -37,6 +37,9 @@ struct [[nodiscard]] SetupResult {
 // The file at `path` when it is a setup: a regular text file of at most kMaxSetupBytes
 // with a Defaults section. Otherwise the reason why ("it is a folder, not a file").
 IoResult<SetupFile> ReadSetupFile(const std::string& path, FileSystem& files = RealFileSystem());
+// The same checks on the bytes of a setup that came from elsewhere (a file a browser hands
+// over, a link); `path` is what the setup is called.
+IoResult<SetupFile> SetupFromBytes(std::string path, std::string bytes);
 // True when `text` holds what makes a setup, a Defaults section.
 bool IsSetupText(std::string_view text);
 
@@ -61,6 +64,10 @@ void LoadSetup(MainFormLogic& form, const SetupFile& setup);
 // the setup as a field's fault does.
 SetupResult OpenSetup(MainFormLogic& form, const std::string& path,
                       FileSystem& files = RealFileSystem(), CarInputs* car = nullptr);
+// The same for a setup read already, or why it could not be; the message names it as
+// `shownAs`.
+SetupResult OpenSetup(MainFormLogic& form, const IoResult<SetupFile>& setup,
+                      const std::string& shownAs, CarInputs* car = nullptr);
 
 // The bytes of a setup file for the form's inputs: what a close writes from scratch (the
 // car's sections too, with `car`), then the Setup section with `name` and the gear set's

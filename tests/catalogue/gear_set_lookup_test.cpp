@@ -280,6 +280,47 @@ TEST(GearSetLookup, ANameIsFoundUnlessAnotherEntryCarriesItToo) {
   }
 }
 
+TEST(SearchGearSets, ListsEveryEntryThatHoldsWhatIsTypedAnywhereInMenuOrder) {
+  struct Case {
+    const char* typed;
+    std::vector<std::string_view> handlers;
+  };
+  const Case cases[] = {
+      // Inside a name, a caption or a path, not only at its start.
+      {"W58 Stand", {"mMenuW58Click"}},
+      {"ae851", {"mMenuT50TRD1Click"}},
+      {"Gearboxes/W5",
+       {"MenuW50StdClick", "MenuW50L1Click", "MenuW50M1Click", "MenuW50H1Click", "mMenuW55Click",
+        "mMenuW57Click", "mMenuW58Click", "mMenuW59Click"}},
+      // Without regard to case, blanks and punctuation.
+      {"  w 5 8 ", {"mMenuW58Click"}},
+      // Nothing to compare, or nothing that holds it.
+      {"", {}},
+      {" -/ ", {}},
+      {"qqqq", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string_view> found;
+    for (const GearSet* e : SearchGearSets(c.typed)) found.push_back(e->handler);
+    EXPECT_EQ(found, c.handlers) << c.typed;
+  }
+}
+
+TEST(SearchGearSets, FindsEachEntryByAnyPartOfItsPathAndTheOwnSetsAfterTheBuiltIn) {
+  for (const GearSet& e : GearSetCatalogue()) {
+    const std::string path = GearSetPath(e);
+    const std::string middle = path.substr(path.size() / 3, path.size() / 3 + 1);
+    const std::vector<const GearSet*> found = SearchGearSets(middle);
+    EXPECT_NE(std::find(found.begin(), found.end(), &e), found.end()) << middle;
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end())) << middle;
+  }
+  const GearSet own[] = {{"My Gear Sets", "Track W58", "", "Track W58", {"3.1"}}};
+  const std::vector<const GearSet*> found = SearchGearSets("w58", own);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front()->handler, "mMenuW58Click");
+  EXPECT_EQ(found.back(), &own[0]);
+}
+
 TEST(GearSetKey, KeepsLettersInLowerCaseAndDigits) {
   EXPECT_EQ(GearSetKey("Toyota/Gearboxes/W58 5 Spd"), "toyotagearboxesw585spd");
   EXPECT_EQ(GearSetKey("Sierra Sequential 1:1 5th, O/D #3 \xc3\xa9"), "sierrasequential115thod3");

@@ -2,12 +2,110 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "calc/real_math.h"
 
 namespace ratiokit {
 namespace {
+
+// The scale as it was worked out with the C library's log10 and pow, whose last bits each
+// library rounds its own way: glibc's pow(10, 23) is not the double nearest 10^23.
+// `powerExact` tells whether the power it took was the nearest double.
+std::optional<AxisScale> LibraryScale(double low, double high, int maxIntervals, bool& powerExact) {
+  low = std::isfinite(low) ? std::min(low, 0.0) : 0;
+  high = std::isfinite(high) ? std::max(high, 0.0) : 0;
+  if (high - low <= 0) high = 1;
+  maxIntervals = std::max(maxIntervals, 1);
+  const double raw = (high - low) / maxIntervals;
+  if (!std::isnormal(raw)) return std::nullopt;
+  const double exponent = std::floor(std::log10(raw));
+  const double magnitude = std::pow(10.0, exponent);
+  powerExact = magnitude == PowerOfTen(static_cast<int>(exponent));
+  AxisScale scale;
+  scale.step = 10 * magnitude;
+  for (const double m : {1.0, 2.0, 5.0}) {
+    if (m * magnitude * (1 + 1e-9) >= raw) {
+      scale.step = m * magnitude;
+      break;
+    }
+  }
+  scale.minimum = std::floor(low / scale.step * (1 - 1e-9)) * scale.step;
+  scale.maximum = std::ceil(high / scale.step * (1 - 1e-9)) * scale.step;
+  if (scale.minimum == 0) scale.minimum = 0;
+  if (!std::isfinite(scale.minimum) || !std::isfinite(scale.maximum) || scale.step == 0)
+    return std::nullopt;
+  scale.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(scale.step) + 1e-9)));
+  return scale;
+}
+
+// Within `ulps` units in the last place: where a range's step is a hair below a power of
+// ten, the library's log10 rounds up to that power's exponent and takes the power once, the
+// table takes ten times the power below; each is the double nearest to it or one beside it,
+// and the ends are a dozen steps at most.
+void ExpectNear(double made, double library, int ulps, const std::string& what) {
+  EXPECT_LE(std::fabs(made - library), ulps * std::fabs(library - std::nextafter(library, 0.0)))
+      << what;
+}
+
+// Compares where the library's power was the nearest double; false where it was not.
+bool ExpectSameScale(double low, double high, int intervals) {
+  const std::optional<AxisScale> made = RoundScale(low, high, intervals);
+  bool powerExact = true;
+  const std::optional<AxisScale> library = LibraryScale(low, high, intervals, powerExact);
+  if (!powerExact) return false;
+  std::ostringstream range;
+  range.precision(17);
+  range << low << " to " << high << " in " << intervals;
+  const std::string what = range.str();
+  EXPECT_EQ(made.has_value(), library.has_value()) << what;
+  if (!made || !library) return true;
+  EXPECT_EQ(made->decimals, library->decimals) << what;
+  const double raw = (std::max(high, 0.0) - std::min(low, 0.0)) / std::max(intervals, 1);
+  const bool belowAPower = DecimalExponent(raw) < std::floor(std::log10(raw));
+  if (belowAPower) {
+    ExpectNear(made->minimum, library->minimum, 16, what);
+    ExpectNear(made->maximum, library->maximum, 16, what);
+    ExpectNear(made->step, library->step, 1, what);
+    return true;
+  }
+  EXPECT_EQ(made->minimum, library->minimum) << what;
+  EXPECT_EQ(made->maximum, library->maximum) << what;
+  EXPECT_EQ(made->step, library->step) << what;
+  return true;
+}
+
+TEST(RoundScale, TheSameAsWithTheLibrarysLogarithmAndPower) {
+  // What the charts meet (speeds, RPM, ratios), ranges of every size, and ranges whose step
+  // falls on a power of ten, one of 2 and 5 times it, or the doubles next to them.
+  std::mt19937_64 random(99);
+  std::uniform_real_distribution<double> chart(-50, 25000);
+  std::uniform_real_distribution<double> exponent(-300, 300);
+  std::uniform_int_distribution<int> intervals(1, 12);
+  int compared = 0;
+  for (int i = 0; i < 100000; ++i) {
+    compared += ExpectSameScale(chart(random), chart(random), intervals(random));
+    compared += ExpectSameScale(0, std::pow(10.0, exponent(random)), intervals(random));
+  }
+  for (int k = kMinPowerOfTen + 1; k <= kMaxPowerOfTen - 1; ++k) {
+    for (const double m : {1.0, 2.0, 5.0}) {
+      const double step = m * PowerOfTen(k);
+      for (const int n : {1, 4, 9}) {
+        for (const double top :
+             {step * n, std::nextafter(step * n, 0.0), std::nextafter(step * n, HUGE_VAL)})
+          compared += ExpectSameScale(0, top, n);
+      }
+    }
+  }
+  // The C library's powers that are off are a few exponents of the 617.
+  EXPECT_GT(compared, 198000 + 5000);
+}
 
 TEST(RoundScale, SmallestRoundStepWithinTheRoom) {
   const double nan = std::numeric_limits<double>::quiet_NaN();

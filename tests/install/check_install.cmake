@@ -26,6 +26,10 @@ set(expected
   share/doc/ratiokit/changelog.gz
   share/ratiokit/help/index.html
   share/ratiokit/help/gear-chart.png)
+# The page, when the build was given one.
+if(PAGE)
+  list(APPEND expected share/ratiokit/web/ratiokit.html)
+endif()
 # Where the installed program looks for its print module.
 if(PRINT_MODULE)
   cmake_path(NORMAL_PATH PRINT_MODULE)

@@ -332,6 +332,53 @@ TEST(SetupFile, OfExactly1MbOpens) {
   EXPECT_FALSE(form.MetricUnits());
 }
 
+TEST(SetupFile, FromBytesIsCheckedAndOpenedAsAFileIs) {
+  const std::string text = ValidSetup() + "[Setup]\r\nName=Hill\r\n";
+  TempFolder folder;
+  WriteWholeFile(folder / "plain.ini", text);
+  NullFormView view;
+  MainFormLogic plain(view);
+  ASSERT_TRUE(OpenSetup(plain, folder / "plain.ini").Ok());
+  plain.NameCaption("Shared link");
+  // Save stays available in the form that had a report.
+  const auto withoutSave = [](std::string state) { return state.erase(state.find("save "), 7); };
+  const std::string overflow = "[Defaults]\r\nFinal=" + std::string(400, '9') +
+                               "\r\nTyreDiam=22.50\r\nGear1=3.462\r\nGear2=1.950\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string message;  // empty: it opens
+  } cases[] = {
+      {"a setup", text, ""},
+      {"in UTF-16, low byte first", Utf16(text, true), ""},
+      {"of exactly 1 MB", text + std::string(kMaxSetupBytes - text.size(), ';'), ""},
+      {"larger than 1 MB", text + std::string(kMaxSetupBytes - text.size() + 1, ';'),
+       "Unable to open Shared link: it is larger than 1 MB"},
+      {"binary", "[Defaults]\r\n" + std::string(64, '\0'),
+       "Unable to open Shared link: it is not a text file"},
+      {"no Defaults section", "[Main]\r\nMetric=0\r\n",
+       "Unable to open Shared link: it has no [Defaults] section, so it is no RatioKit setup"},
+      {"a value whose handler faults", overflow,
+       "Unable to open Shared link: Floating point overflow"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainFormLogic opened(view);
+    InUse(opened);
+    const std::string before = FormState(opened);
+    const SetupResult result =
+        OpenSetup(opened, SetupFromBytes("Shared link", c.bytes), "Shared link");
+    EXPECT_EQ(result.message, c.message);
+    if (c.message.empty()) {
+      EXPECT_EQ(result.name, "Hill");
+      EXPECT_EQ(withoutSave(FormState(opened)), withoutSave(FormState(plain)));
+      EXPECT_EQ(opened.Caption(), "RatioKit  v2.0.0.1 - Shared link");
+    } else {
+      EXPECT_EQ(FormState(opened), before);
+    }
+  }
+}
+
 TEST(SetupFile, RefusedSaveNamesTheFileAndLeavesNothing) {
   TempFolder folder;
   WriteWholeFile(folder / "file", "");
