@@ -117,6 +117,8 @@ class CarEditor {
   void ShowCurve();
   // The table's rows as the model reads a curve: "RPM:VALUE,..." in the model's units.
   std::string ModelCurveText(std::size_t rows) const;
+  // The first row whose cell is no number, named; empty when there is none.
+  std::string CellProblem() const;
   void CheckCurve();
 
   CarInputs& car_;
