@@ -276,11 +276,22 @@ void BestFinalDriveWindow::ShowResult(const SearchResult& result) {
     const SolveRowTexts& row = texts.rows[i];
     const int r = static_cast<int>(i);
     int column = 0;
-    if (texts.gearSets) results_->setItem(r, column++, Cell(row.gearSet, false));
+    if (texts.gearSets) {
+      // A long caption is cut short in its column; the whole of it is a tooltip.
+      QTableWidgetItem* set = Cell(row.gearSet, false);
+      set->setToolTip(set->text());
+      results_->setItem(r, column++, set);
+    }
     results_->setItem(r, column++, Cell(row.finalDrive, true));
     results_->setItem(r, column, Cell(row.value.empty() ? "not reached" : row.value, true));
   }
-  results_->resizeColumnsToContents();
+  // The figures are what the ranking is for: they keep their room, and the gear set's
+  // name, the longest text by far, takes what is left.
+  QHeaderView* header = results_->horizontalHeader();
+  for (int c = 0; c < results_->columnCount(); ++c)
+    header->setSectionResizeMode(
+        c, c == 0 && texts.gearSets ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+  header->setStretchLastSection(!texts.gearSets);
   if (!texts.rows.empty()) {
     results_->selectRow(0);
     const SolveRowTexts& best = texts.rows.front();

@@ -552,6 +552,25 @@ void CarWindowsTest::bestFinalDriveIsFoundAndUsed() {
   window->SearchClick();
   QVERIFY(WaitUntilDone(*window));
   QCOMPARE(results->columnCount(), 3);
+  // The figures show whole at the window's opening size, and narrower; a long gear set's
+  // name gives way.
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QCOMPARE(window->size(), QSize(560, 520));
+  for (const int width : {560, 420}) {
+    window->resize(width, 520);
+    QTRY_COMPARE(window->width(), width);
+    QCoreApplication::processEvents();
+    for (int column = 1; column < 3; ++column) {
+      const int right = results->columnViewportPosition(column) + results->columnWidth(column);
+      QVERIFY2(right <= results->viewport()->width(), qPrintable(QString::number(right)));
+      for (int row = 0; row < results->rowCount(); ++row) {
+        const QString text = results->item(row, column)->text();
+        QVERIFY2(results->fontMetrics().horizontalAdvance(text) < results->columnWidth(column),
+                 qPrintable(text));
+      }
+    }
+  }
+  window->resize(560, 520);
   int own = -1;
   for (int row = 0; row < results->rowCount(); ++row)
     if (results->item(row, 0)->text() == QStringLiteral("Close Ratio Box")) own = row;
