@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/car_chart_views.h"
 #include "app/curve_table.h"
@@ -113,16 +114,16 @@ CarEngineWindow::CarEngineWindow(CarInputs& car, const MainFormLogic& logic, For
   layout->addWidget(carBox);
   setCentralWidget(client);
 
-  connect(torqueItem_, &QRadioButton::clicked, this, [this] {
-    editor_->SetKind(CurveKind::Torque);
-    SyncCurve();
-    emit carChanged();
-  });
-  connect(powerItem_, &QRadioButton::clicked, this, [this] {
-    editor_->SetKind(CurveKind::Power);
-    SyncCurve();
-    emit carChanged();
-  });
+  for (const auto& [item, kind] :
+       {std::pair(torqueItem_, CurveKind::Torque), std::pair(powerItem_, CurveKind::Power)}) {
+    connect(item, &QRadioButton::clicked, this, [this, kind = kind] {
+      editor_->SetKind(kind);
+      // The heading names what the numbers now are.
+      table_->Sync();
+      SyncCurve();
+      emit carChanged();
+    });
+  }
   connect(table_, &CurveTable::cellTyped, this, [this](int row, int column, const QString& text) {
     curveView_->SetCurve(editor_->Preview(row, column, text.toStdString()), editor_->Metric(),
                          logic_.RevEdit().AsInteger());

@@ -229,6 +229,18 @@ void CarWindowsTest::unitsFollowTheMainWindow() {
   // Shown converted, the values are kept as they were typed.
   QCOMPARE(f.Form().Car().mass, std::optional<double>(1100));
   QCOMPARE(f.Form().Car().curve->points[0].value, 110.0);
+  // The heading follows the choice of what the numbers are, in the units chosen.
+  const struct {
+    const char* item;
+    const char* heading;
+    ratiokit::CurveKind kind;
+  } kinds[] = {{"PowerItem", "Power (hp)", ratiokit::CurveKind::Power},
+               {"TorqueItem", "Torque (lb ft)", ratiokit::CurveKind::Torque}};
+  for (const auto& k : kinds) {
+    QTest::mouseClick(window->findChild<QRadioButton*>(QLatin1String(k.item)), Qt::LeftButton);
+    QCOMPARE(f.Form().Car().curve->kind, k.kind);
+    QCOMPARE(window->Table()->horizontalHeaderItem(1)->text(), QLatin1String(k.heading));
+  }
 }
 
 void CarWindowsTest::importCurveReadsACsvFileAndTellsAFault() {
