@@ -78,6 +78,8 @@ BestFinalDriveWindow::BestFinalDriveWindow(
   results_->setSelectionBehavior(QAbstractItemView::SelectRows);
   results_->setSelectionMode(QAbstractItemView::SingleSelection);
   results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Nothing to type here: Tab goes on to the next control, the arrows move in the table.
+  results_->setTabKeyNavigation(false);
   results_->horizontalHeader()->setStretchLastSection(true);
   results_->setHorizontalHeaderLabels({QStringLiteral("Final drive"), QStringLiteral("Figure")});
   status_ = new QLabel(this);

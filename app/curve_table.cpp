@@ -144,8 +144,26 @@ void CurveTable::CopySelectedCells() {
   QApplication::clipboard()->setText(text);
 }
 
+bool CurveTable::focusNextPrevChild(bool next) {
+  // Tab goes across the cells as in a spreadsheet, and on to the window's next control
+  // past the last cell (Shift+Tab: before the first), so the keyboard is not kept in here.
+  const QModelIndex at = currentIndex();
+  const bool first = !at.isValid() || (at.row() == 0 && at.column() == 0);
+  const bool last =
+      !at.isValid() || (at.row() == rowCount() - 1 && at.column() == columnCount() - 1);
+  if (next ? last : first) return QWidget::focusNextPrevChild(next);
+  return QTableWidget::focusNextPrevChild(next);
+}
+
 void CurveTable::keyPressEvent(QKeyEvent* event) {
   const bool control = event->modifiers() & Qt::ControlModifier;
+  // Ctrl+Tab leaves the table from any cell, as from a text that takes Tab itself.
+  if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+    QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                !(event->modifiers() & Qt::ShiftModifier));
+    event->accept();
+    return;
+  }
   if (event->matches(QKeySequence::Paste)) {
     PasteText(QApplication::clipboard()->text());
   } else if (event->matches(QKeySequence::Copy)) {

@@ -91,6 +91,8 @@ PerformanceWindow::PerformanceWindow(FormSeams seams, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Nothing to type here: Tab goes on to the next control, the arrows move in the table.
+  table_->setTabKeyNavigation(false);
   table_->setMinimumWidth(360);
   layout->addWidget(problem_);
   layout->addWidget(topSpeed_);

@@ -53,6 +53,8 @@ VariantsWindow::VariantsWindow(const MainFormLogic& logic, const CarInputs& car,
   table_->setObjectName(QStringLiteral("VariantsTable"));
   table_->setAccessibleName(QStringLiteral("Variants side by side"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Nothing to type here: Tab goes on to the next control, the arrows move in the table.
+  table_->setTabKeyNavigation(false);
   problems_ = new QLabel(this);
   problems_->setObjectName(QStringLiteral("VariantProblems"));
   problems_->setWordWrap(true);

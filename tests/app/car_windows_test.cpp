@@ -116,6 +116,7 @@ class CarWindowsTest : public QObject {
   void variantsAreTheCommandsTable();
   void everyItemHasAnAccessLetter();
   void tabOrderFollowsTheReadingOrder();
+  void tabLeavesEveryTable();
 };
 
 void CarWindowsTest::carWindowsAreBuiltOnFirstUse() {
@@ -720,6 +721,54 @@ void CarWindowsTest::tabOrderFollowsTheReadingOrder() {
     car << QStringLiteral("CarField%1").arg(static_cast<int>(name.field));
   car << QStringLiteral("ShiftAtLimitBox");
   QCOMPARE(chain(f.Form().Cars().CarEngine()), car);
+}
+
+void CarWindowsTest::tabLeavesEveryTable() {
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  car->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(car));
+  ratiokit::CurveTable* curve = car->Table();
+  QWidget* mass = car->Field(CarField::Mass);
+  // Tab goes across every cell, the empty row's too, then on to the car's first value.
+  curve->setFocus(Qt::TabFocusReason);
+  curve->setCurrentCell(0, 0);
+  const int cells = curve->rowCount() * curve->columnCount();
+  for (int i = 1; i < cells; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), curve);
+  QCOMPARE(curve->currentRow(), curve->rowCount() - 1);
+  QCOMPARE(curve->currentColumn(), 1);
+  QTest::keyClick(curve, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), mass);
+  // Shift+Tab before the first cell goes back to what is chosen above the table.
+  curve->setFocus(Qt::BacktabFocusReason);
+  curve->setCurrentCell(0, 0);
+  QTest::keyClick(curve, Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(qobject_cast<QRadioButton*>(QApplication::focusWidget()));
+  // Ctrl+Tab from any cell.
+  curve->setFocus(Qt::TabFocusReason);
+  curve->setCurrentCell(1, 0);
+  QTest::keyClick(curve, Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(QApplication::focusWidget(), mass);
+
+  // The tables that take no typing let Tab go on at once.
+  Calculate(f);
+  f.Form().Menu().performanceItem->trigger();
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  f.Form().Menu().variantsItem->trigger();
+  for (QTableWidget* table :
+       {f.Form().Cars().Performance()->Table(), f.Form().Cars().BestFinalDrive()->Results(),
+        f.Form().Cars().Variants()->findChild<QTableWidget*>(QStringLiteral("VariantsTable"))}) {
+    QVERIFY(table);
+    table->window()->show();
+    table->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table->window()));
+    table->setFocus(Qt::TabFocusReason);
+    if (table->rowCount() > 0) table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() != table, qPrintable(table->objectName()));
+  }
 }
 
 RATIOKIT_APP_TEST_MAIN(CarWindowsTest)
