@@ -37,7 +37,7 @@ QTableWidgetItem* Cell(const std::string& text, bool number) {
 BestFinalDriveWindow::BestFinalDriveWindow(
     const MainFormLogic& logic, const CarInputs& car,
     std::function<std::shared_ptr<const OwnGearSets>()> ownSets, QWidget* parent)
-    : QWidget(parent, Qt::Window), logic_(logic), car_(car), ownSets_(std::move(ownSets)) {
+    : QMainWindow(parent), logic_(logic), car_(car), ownSets_(std::move(ownSets)) {
   setObjectName(QStringLiteral("BestFinalDriveWindow"));
   setWindowTitle(QString::fromLatin1(kBestFinalDriveTitle));
 
@@ -121,7 +121,9 @@ BestFinalDriveWindow::BestFinalDriveWindow(
   buttons->addStretch();
   buttons->addWidget(use_);
   buttons->addWidget(closeButton);
-  auto* layout = new QVBoxLayout(this);
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  setCentralWidget(client);
   layout->addLayout(form);
   layout->addLayout(run);
   layout->addWidget(status_);

@@ -7,7 +7,7 @@
 // main window, which puts it into the form.
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +33,9 @@ inline constexpr const char* kBestFinalDriveTitle = "RatioKit Best Final Drive";
 // The targets in the order the window lists them.
 enum class FinalDriveGoal { ToSpeed, OverDistance, TopSpeed, Cruise };
 
-class BestFinalDriveWindow : public QWidget {
+// A main window of its own, as the other tool windows are, so that assistive technology
+// takes it for a window.
+class BestFinalDriveWindow : public QMainWindow {
   Q_OBJECT
 
  public:

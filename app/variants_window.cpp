@@ -27,7 +27,7 @@ constexpr VariedInput kVaried[] = {VariedInput::FinalDrive, VariedInput::Tyre,
 }  // namespace
 
 VariantsWindow::VariantsWindow(const MainFormLogic& logic, const CarInputs& car, QWidget* parent)
-    : QWidget(parent, Qt::Window), logic_(logic), car_(car) {
+    : QMainWindow(parent), logic_(logic), car_(car) {
   setObjectName(QStringLiteral("VariantsWindow"));
   setWindowTitle(QString::fromLatin1(kVariantsTitle));
   what_ = new QComboBox(this);
@@ -72,7 +72,9 @@ VariantsWindow::VariantsWindow(const MainFormLogic& logic, const CarInputs& car,
   buttons->addWidget(copyCsv);
   buttons->addStretch();
   buttons->addWidget(close);
-  auto* layout = new QVBoxLayout(this);
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  setCentralWidget(client);
   layout->addLayout(top);
   layout->addLayout(grid);
   auto* showRow = new QHBoxLayout;

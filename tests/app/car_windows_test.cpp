@@ -2,6 +2,7 @@
 // values checked as they are left, the units followed, the car kept in RatioKit.ini and in
 // setups), Performance (its charts and its table, whose texts are the command's own), the
 // best final drive searched, followed, cancelled and used, and the variants side by side.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -669,6 +670,11 @@ void CarWindowsTest::everyItemHasAnAccessLetter() {
   const QList<QWidget*> windows = {f.Form().Cars().CarEngine(), f.Form().Cars().Performance(),
                                    f.Form().Cars().BestFinalDrive(), f.Form().Cars().Variants()};
   for (QWidget* window : windows) {
+    // Taken for a window by assistive technology, with its title for a name.
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), QAccessible::Window);
+    QCOMPARE(seen->text(QAccessible::Name), window->windowTitle());
     for (QAction* item : window->findChildren<QAction*>()) {
       if (item->isSeparator() || item->text().isEmpty() || item->menu()) continue;
       QVERIFY2(item->text().contains(QLatin1Char('&')), qPrintable(item->text()));
