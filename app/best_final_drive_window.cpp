@@ -238,6 +238,7 @@ void BestFinalDriveWindow::SearchClick() {
   progress_->setValue(0);
   SearchRequest request = SearchRequestOf(logic_, car_, *target, *range, sets);
   if (sets && ownSets_) request.ownSets = ownSets_();
+  searched_ = *range;
   job_ = std::make_unique<SolveJob>(std::move(request), CoreCount());
   status_->setText(QStringLiteral("Searching..."));
   timer_->start();
@@ -299,13 +300,20 @@ void BestFinalDriveWindow::ShowResult(const SearchResult& result) {
   if (!texts.rows.empty()) {
     results_->selectRow(0);
     const SolveRowTexts& best = texts.rows.front();
-    status_->setText(
+    QString said =
         best.value.empty()
             ? QStringLiteral("No final drive of the range gets there.")
             : QStringLiteral("Best: %1%2 gives %3 %4")
                   .arg(texts.gearSets ? QString::fromStdString(best.gearSet + ", ") : QString(),
                        QString::fromStdString(best.finalDrive), QString::fromStdString(best.value),
-                       QString::fromStdString(texts.unit)));
+                       QString::fromStdString(texts.unit));
+    // The best at an end of the range may only be the nearest the range allows.
+    const int drive = texts.gearSets ? result.gearSets.front().best.finalDrive
+                                     : result.finalDrives.front().finalDrive;
+    if (!best.value.empty() && (drive == searched_.low || drive == searched_.high))
+      said += QStringLiteral(", at the %1 end of the range: one beyond it may do better.")
+                  .arg(drive == searched_.low ? QStringLiteral("lower") : QStringLiteral("upper"));
+    status_->setText(said);
   }
 }
 

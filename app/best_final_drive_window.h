@@ -98,6 +98,8 @@ class BestFinalDriveWindow : public QMainWindow {
   QTimer* timer_ = nullptr;
   std::unique_ptr<SolveJob> job_;
   std::optional<SearchResult> shown_;
+  // The range of the search shown.
+  FinalDriveRange searched_;
   bool placed_ = false;
 };
 

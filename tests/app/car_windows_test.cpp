@@ -114,6 +114,7 @@ class CarWindowsTest : public QObject {
   void performanceSavesCopiesPrintsAndTellsUnderThePointer();
   void bestFinalDriveIsFoundAndUsed();
   void aSearchCanBeCancelledWhileTheWindowResponds();
+  void aBestAtAnEndOfTheRangeIsToldSo();
   void variantsAreTheCommandsTable();
   void everyItemHasAnAccessLetter();
   void tabOrderFollowsTheReadingOrder();
@@ -627,6 +628,42 @@ void CarWindowsTest::aSearchCanBeCancelledWhileTheWindowResponds() {
   QCOMPARE(window->Status()->text(), QStringLiteral("Cancelled."));
   QCOMPARE(window->Results()->rowCount(), 0);
   QVERIFY(!window->UseButton()->isEnabled());
+}
+
+void CarWindowsTest::aBestAtAnEndOfTheRangeIsToldSo() {
+  FormFixture f({"-test1"});
+  QVERIFY(EnterCar(f));
+  Calculate(f);
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  ratiokit::BestFinalDriveWindow* window = f.Form().Cars().BestFinalDrive();
+  const struct {
+    ratiokit::FinalDriveGoal goal;
+    const char* low;
+    const char* high;
+    bool sets;
+    const char* end;  // the end of the range told, none when empty
+  } cases[] = {
+      {ratiokit::FinalDriveGoal::ToSpeed, "5.000", "5.100", false, "upper"},
+      {ratiokit::FinalDriveGoal::ToSpeed, "2.000", "6.500", false, ""},
+      {ratiokit::FinalDriveGoal::Cruise, "2.000", "6.500", false, "lower"},
+      {ratiokit::FinalDriveGoal::ToSpeed, "5.000", "5.050", true, "upper"},
+  };
+  for (const auto& c : cases) {
+    window->Goal()->setCurrentIndex(static_cast<int>(c.goal));
+    window->CruiseSpeed()->setText(QStringLiteral("200"));
+    window->RangeLow()->setText(QLatin1String(c.low));
+    window->RangeHigh()->setText(QLatin1String(c.high));
+    window->GearSets()->setChecked(c.sets);
+    window->SearchClick();
+    QVERIFY(WaitUntilDone(*window));
+    const QString status = window->Status()->text();
+    QVERIFY2(status.startsWith(QStringLiteral("Best: ")), qPrintable(status));
+    const QString told =
+        QStringLiteral(", at the %1 end of the range: one beyond it may do better.")
+            .arg(QLatin1String(c.end));
+    QVERIFY2(*c.end ? status.endsWith(told) : !status.contains(QStringLiteral("end of the range")),
+             qPrintable(status));
+  }
 }
 
 void CarWindowsTest::variantsAreTheCommandsTable() {
