@@ -111,6 +111,7 @@ class CarWindowsTest : public QObject {
   void performanceTableTextsAreTheCommandsOwn();
   void performanceFollowsTheCarAndTheComparison();
   void performanceIsThatOfTheReportShown();
+  void aRunThatEndsEarlySaysWhy();
   void performanceSavesCopiesPrintsAndTellsUnderThePointer();
   void bestFinalDriveIsFoundAndUsed();
   void aSearchCanBeCancelledWhileTheWindowResponds();
@@ -381,6 +382,7 @@ void CarWindowsTest::performanceTableTextsAreTheCommandsOwn() {
     for (const std::string& line : command)
       top |= QString::fromStdString(line) == window->TopSpeedLine();
     QVERIFY2(top, qPrintable(window->TopSpeedLine()));
+    QCOMPARE(window->RunEndLine(), QString());
     // Both charts are drawn, with the section's shift RPMs.
     QCOMPARE(window->ForceView()->Chart().message, std::string());
     QCOMPARE(window->Run()->Chart().message, std::string());
@@ -445,6 +447,31 @@ void CarWindowsTest::performanceIsThatOfTheReportShown() {
   QCOMPARE(window->TopSpeedLine(), commandTopSpeed("3.650", "0.9"));
   Calculate(f);
   QCOMPARE(window->TopSpeedLine(), commandTopSpeed("5.125", "0.9"));
+}
+
+void CarWindowsTest::aRunThatEndsEarlySaysWhy() {
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  // An engine that pulls from 4000 RPM only, and a 2nd too long for it.
+  car->Table()->setCurrentCell(0, 0);
+  car->Table()->PasteText(QStringLiteral("4000\t150\n5000\t150\n6000\t145\n6500\t140\n"));
+  const char* const gears[] = {"1.5", "1.2", "1.0", "0.8"};
+  for (int n = 2; n <= 5; ++n) f.Logic().EnterField(ratiokit::GearEditId(n), gears[n - 2]);
+  Calculate(f);
+  f.Form().Menu().performanceItem->trigger();
+  ratiokit::PerformanceWindow* window = f.Form().Cars().Performance();
+  QCOMPARE(window->Problem(), QString());
+  std::vector<std::string> args = {"--test1", "--gears=3.462,1.5,1.2,1.0,0.8"};
+  args.insert(args.end(), kCarOptions.begin(), kCarOptions.end());
+  args.insert(args.end(),
+              {"--torque-curve", "4000:150,5000:150,6000:145,6500:140", "--performance"});
+  const std::vector<std::string> command = CommandLines(args);
+  QVERIFY(!command.empty());
+  const QString last = QString::fromStdString(command.back()).trimmed();
+  QVERIFY2(last.startsWith(QStringLiteral("The run ends early: ")), qPrintable(last));
+  QCOMPARE(window->RunEndLine(), last);
+  QVERIFY(window->findChild<QLabel*>(QStringLiteral("RunEndLine"))->isVisibleTo(window));
 }
 
 void CarWindowsTest::performanceSavesCopiesPrintsAndTellsUnderThePointer() {
