@@ -219,6 +219,9 @@ void CarEngineWindow::SyncFields() {
     const QString text = QString::fromStdString(editor_->Text(name.field));
     if (row.edit->text() != text) row.edit->setText(text);
     row.edit->setPlaceholderText(QString::fromStdString(editor_->Default(name.field)));
+    // A long default is cut short in the field; the tooltip has the whole of it.
+    row.edit->setToolTip(
+        QStringLiteral("Empty: %1").arg(QString::fromStdString(editor_->Default(name.field))));
     row.unit->setText(QString::fromStdString(editor_->Unit(name.field)));
     ShowRefusal(*row.refusal, editor_->Refusal(name.field));
     row.edit->setAccessibleDescription(
