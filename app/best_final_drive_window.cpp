@@ -23,6 +23,9 @@ namespace ratiokit {
 namespace {
 
 constexpr int kPollMs = 50;
+constexpr const char* kOutOfDate =
+    "The gears, the tyre, the RPM limit or the car changed since this search: search again "
+    "for them.";
 constexpr int kProgressSteps = 1000;
 
 QTableWidgetItem* Cell(const std::string& text, bool number) {
@@ -173,7 +176,15 @@ void BestFinalDriveWindow::SyncGoals() {
   cruiseUnit_->setText(metric ? QStringLiteral("km/h") : QStringLiteral("mph"));
 }
 
-void BestFinalDriveWindow::FormChanged() { SyncGoals(); }
+void BestFinalDriveWindow::FormChanged() {
+  SyncGoals();
+  if (shown_ && !Current(!shown_->texts.gearSets))
+    status_->setText(QString::fromLatin1(kOutOfDate));
+}
+
+bool BestFinalDriveWindow::Current(bool gears) const {
+  return SameSearchInputs(searchedInputs_, SolveInputsOf(logic_, car_), gears);
+}
 
 void BestFinalDriveWindow::SyncButtons() {
   const bool cruise = goal_->currentIndex() == static_cast<int>(FinalDriveGoal::Cruise);
@@ -239,6 +250,7 @@ void BestFinalDriveWindow::SearchClick() {
   SearchRequest request = SearchRequestOf(logic_, car_, *target, *range, sets);
   if (sets && ownSets_) request.ownSets = ownSets_();
   searched_ = *range;
+  searchedInputs_ = request.inputs;
   job_ = std::make_unique<SolveJob>(std::move(request), CoreCount());
   status_->setText(QStringLiteral("Searching..."));
   timer_->start();
@@ -322,6 +334,13 @@ void BestFinalDriveWindow::UseClick() {
   const QList<QTableWidgetSelectionRange> rows = results_->selectedRanges();
   if (rows.isEmpty()) return;
   const auto row = static_cast<std::size_t>(rows.front().topRow());
+  // A row is the answer for the inputs searched; a gear set's row brings its own gears.
+  const bool ownGears =
+      shown_->texts.gearSets && row < shown_->gearSets.size() && shown_->gearSets[row].entry;
+  if (!Current(!ownGears)) {
+    status_->setText(QString::fromLatin1(kOutOfDate));
+    return;
+  }
   if (shown_->texts.gearSets) {
     if (row >= shown_->gearSets.size()) return;
     const GearSetResult& set = shown_->gearSets[row];

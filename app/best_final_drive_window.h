@@ -46,7 +46,8 @@ class BestFinalDriveWindow : public QMainWindow {
   ~BestFinalDriveWindow() override;
 
   void ShowBeside(const QWidget& mainWindow);
-  // The main window's units changed: the targets follow.
+  // A Calculate ran, the units changed or the car was edited: the targets follow, and an
+  // answer for other inputs says so.
   void FormChanged();
 
   void SearchClick();
@@ -78,6 +79,9 @@ class BestFinalDriveWindow : public QMainWindow {
   void ShowResult(const SearchResult& result);
   void SyncGoals();
   void SyncButtons();
+  // Whether the search shown still answers for the form and the car as they are now, its
+  // gears counted or not.
+  bool Current(bool gears) const;
 
   const MainFormLogic& logic_;
   const CarInputs& car_;
@@ -98,8 +102,9 @@ class BestFinalDriveWindow : public QMainWindow {
   QTimer* timer_ = nullptr;
   std::unique_ptr<SolveJob> job_;
   std::optional<SearchResult> shown_;
-  // The range of the search shown.
+  // The range and the inputs of the search shown.
   FinalDriveRange searched_;
+  SolveInputs searchedInputs_;
   bool placed_ = false;
 };
 

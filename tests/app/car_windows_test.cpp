@@ -116,6 +116,7 @@ class CarWindowsTest : public QObject {
   void bestFinalDriveIsFoundAndUsed();
   void aSearchCanBeCancelledWhileTheWindowResponds();
   void aBestAtAnEndOfTheRangeIsToldSo();
+  void useIsRefusedForInputsChangedSinceTheSearch();
   void variantsAreTheCommandsTable();
   void everyItemHasAnAccessLetter();
   void tabOrderFollowsTheReadingOrder();
@@ -691,6 +692,70 @@ void CarWindowsTest::aBestAtAnEndOfTheRangeIsToldSo() {
     QVERIFY2(*c.end ? status.endsWith(told) : !status.contains(QStringLiteral("end of the range")),
              qPrintable(status));
   }
+}
+
+void CarWindowsTest::useIsRefusedForInputsChangedSinceTheSearch() {
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  Calculate(f);
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  ratiokit::BestFinalDriveWindow* window = f.Form().Cars().BestFinalDrive();
+  QTableWidget* results = window->Results();
+  const QString outOfDate = QStringLiteral(
+      "The gears, the tyre, the RPM limit or the car changed since this search: search again "
+      "for them.");
+  const auto search = [&](bool sets) {
+    window->GearSets()->setChecked(sets);
+    window->RangeLow()->setText(QStringLiteral("3.600"));
+    window->RangeHigh()->setText(QStringLiteral("3.700"));
+    window->SearchClick();
+    return WaitUntilDone(*window) && results->rowCount() > 0;
+  };
+  // A gear typed since the search, with no Calculate: Use puts nothing in and says why.
+  QVERIFY(search(false));
+  f.Logic().EnterField(ratiokit::GearEditId(1), "3.2");
+  results->selectRow(1);
+  window->UseClick();
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), QStringLiteral("3.650"));
+  QCOMPARE(window->Status()->text(), outOfDate);
+  // Searched again, it is the answer for the gears as they are.
+  QVERIFY(search(false));
+  results->selectRow(1);
+  const QString second = results->item(1, 0)->text();
+  window->UseClick();
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), second);
+
+  // Over the gear sets a set's row brings its own gears, the gears entered do not.
+  QVERIFY(search(true));
+  f.Logic().EnterField(ratiokit::GearEditId(2), "1.8");
+  int entered = -1;
+  int other = -1;
+  for (int row = 0; row < results->rowCount(); ++row) {
+    const bool isEntered =
+        results->item(row, 0)->text() == QString::fromStdString(f.Logic().GearSetName());
+    (isEntered ? entered : other) = row;
+  }
+  QVERIFY(entered >= 0 && other >= 0);
+  results->selectRow(entered);
+  window->UseClick();
+  QCOMPARE(window->Status()->text(), outOfDate);
+  QCOMPARE(QString::fromStdString(f.Logic().GearEdit(2).Text()), QStringLiteral("1.800"));
+  results->selectRow(other);
+  window->UseClick();
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), results->item(other, 1)->text());
+  // The car edited: no row answers for it, and the window says so at once.
+  QVERIFY(search(true));
+  // (Closed meanwhile: offscreen, the car's window is not activated over it.)
+  window->close();
+  QVERIFY(OpenCarEngine(f));
+  TypeAndLeave(car->Field(CarField::Mass), QStringLiteral("1300"));
+  QCOMPARE(f.Form().Car().mass, std::optional<double>(1300));
+  QCOMPARE(window->Status()->text(), outOfDate);
+  const QString before = QString::fromStdString(f.Logic().FinalEdit().Text());
+  results->selectRow(other);
+  window->UseClick();
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), before);
 }
 
 void CarWindowsTest::variantsAreTheCommandsTable() {
