@@ -115,8 +115,14 @@ void CurveTable::RemoveSelectedRows() {
     for (int row = range.topRow(); row <= range.bottomRow(); ++row) rows.insert(row);
   }
   if (rows.empty() && current >= 0) rows.insert(current);
-  // From the bottom up, so that the rows above keep their numbers.
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) editor_.RemoveRows(*row, 1);
+  // From the bottom up, so that the rows above keep their numbers; a run of rows at once,
+  // since the curve is read again after each removal.
+  for (auto row = rows.rbegin(); row != rows.rend();) {
+    const int last = *row;
+    int first = last;
+    while (++row != rows.rend() && *row == first - 1) --first;
+    editor_.RemoveRows(first, last - first + 1);
+  }
   const int at = rows.empty() ? 0 : *rows.begin();
   Sync();
   setCurrentCell(std::min(at, rowCount() - 1), std::max(0, currentColumn()));
