@@ -17,6 +17,8 @@
 #include "app/tool_window.h"
 #include "calc/main_form_logic.h"
 #include "car/car_editor.h"
+#include "car/car_units.h"
+#include "car/engine_curve.h"
 #include "car/parallel_for.h"
 
 namespace ratiokit {
@@ -150,6 +152,7 @@ BestFinalDriveWindow::BestFinalDriveWindow(
     else
       close();
   });
+  cruiseMetric_ = logic_.MetricUnits();
   SyncGoals();
   SyncButtons();
   resize(560, 520);
@@ -174,6 +177,23 @@ void BestFinalDriveWindow::SyncGoals() {
   goal_->addItem(QStringLiteral("A cruise RPM at a speed"));
   goal_->setCurrentIndex(index);
   cruiseUnit_->setText(metric ? QStringLiteral("km/h") : QStringLiteral("mph"));
+  // The cruise speed keeps its meaning in the other unit: converted, from the exact value as
+  // long as its text is the one shown last, so that going back gives what was typed.
+  if (metric != cruiseMetric_) {
+    std::optional<double> speed;
+    if (cruiseExact_ && cruiseSpeed_->text() == cruiseShown_) {
+      speed = cruiseExact_;
+    } else if (const std::optional<double> typed =
+                   ReadCarNumber(cruiseSpeed_->text().trimmed().toStdString())) {
+      speed = ToModelUnits(Quantity::Speed, *typed, cruiseMetric_);
+    }
+    if (speed) {
+      cruiseExact_ = speed;
+      cruiseShown_ = QString::fromStdString(ShownCarValue(Quantity::Speed, *speed, metric));
+      cruiseSpeed_->setText(cruiseShown_);
+    }
+    cruiseMetric_ = metric;
+  }
 }
 
 void BestFinalDriveWindow::FormChanged() {

@@ -102,6 +102,11 @@ class BestFinalDriveWindow : public QMainWindow {
   QTimer* timer_ = nullptr;
   std::unique_ptr<SolveJob> job_;
   std::optional<SearchResult> shown_;
+  // The unit the cruise speed's text is in, and the speed (m/s) behind the text shown
+  // after a change of units.
+  bool cruiseMetric_ = true;
+  QString cruiseShown_;
+  std::optional<double> cruiseExact_;
   // The range and the inputs of the search shown.
   FinalDriveRange searched_;
   SolveInputs searchedInputs_;

@@ -108,6 +108,10 @@ const CarFieldName& NameOf(CarField field) {
 
 }  // namespace
 
+std::string ShownCarValue(Quantity quantity, double value, bool metric) {
+  return Shown(quantity, value, metric);
+}
+
 std::string CarProblemText(const CarProblem& problem) {
   std::string name;
   if (problem.input == CarInput::TorqueCurve || problem.input == CarInput::PowerCurve) {

@@ -129,6 +129,10 @@ class CarEditor {
   std::string curveRefusal_;
 };
 
+// A value in the model's units as a car's field shows it in the form's units: as typed
+// where those are the model's own, else rounded to what people type ("68.35" mph).
+std::string ShownCarValue(Quantity quantity, double value, bool metric);
+
 // A problem of the model as the window tells it: "Mass: no mass given.", the input named as
 // its field is.
 std::string CarProblemText(const CarProblem& problem);

@@ -117,6 +117,7 @@ class CarWindowsTest : public QObject {
   void aSearchCanBeCancelledWhileTheWindowResponds();
   void aBestAtAnEndOfTheRangeIsToldSo();
   void useIsRefusedForInputsChangedSinceTheSearch();
+  void theCruiseSpeedKeepsItsMeaningInTheOtherUnit();
   void variantsAreTheCommandsTable();
   void everyItemHasAnAccessLetter();
   void tabOrderFollowsTheReadingOrder();
@@ -756,6 +757,27 @@ void CarWindowsTest::useIsRefusedForInputsChangedSinceTheSearch() {
   results->selectRow(other);
   window->UseClick();
   QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), before);
+}
+
+void CarWindowsTest::theCruiseSpeedKeepsItsMeaningInTheOtherUnit() {
+  FormFixture f({"-test1"});
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  ratiokit::BestFinalDriveWindow* window = f.Form().Cars().BestFinalDrive();
+  QLineEdit* speed = window->CruiseSpeed();
+  const auto pick = [&](const char* item) {
+    QTest::mouseClick(f.Find<QRadioButton>(item), Qt::LeftButton);
+  };
+  speed->setText(QStringLiteral("110"));
+  pick("UnitImperialItem");
+  // 110 / 1.609344 = 68.3508...
+  QCOMPARE(speed->text(), QStringLiteral("68.35"));
+  pick("UnitMetricItem");
+  QCOMPARE(speed->text(), QStringLiteral("110"));
+  // A speed typed in the other unit is taken as typed: 70 x 1.609344 = 112.654...
+  pick("UnitImperialItem");
+  speed->setText(QStringLiteral("70"));
+  pick("UnitMetricItem");
+  QCOMPARE(speed->text(), QStringLiteral("112.65"));
 }
 
 void CarWindowsTest::variantsAreTheCommandsTable() {
