@@ -21,6 +21,9 @@
 #include "app/tool_window.h"
 #include "app/widgets/text_colours.h"
 #include "calc/main_form_logic.h"
+#include "car/car_model.h"
+#include "car/gearing.h"
+#include "car/performance.h"
 #include "files/file_system.h"
 
 namespace ratiokit {
@@ -177,11 +180,18 @@ void CarEngineWindow::BuildFields(QWidget& parent) {
   shiftAtLimit_->setToolTip(
       QStringLiteral("Change up at the RPM limit instead of where the next gear pulls harder"));
   grid->addWidget(shiftAtLimit_, perColumn, 0, 1, 4);
+  modelProblem_ = new QLabel(&parent);
+  modelProblem_->setObjectName(QStringLiteral("ModelProblem"));
+  modelProblem_->setWordWrap(true);
+  modelProblem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  KeepTextColour(*modelProblem_, kRefusalColour);
+  grid->addWidget(modelProblem_, perColumn + 1, 0, 1, 8);
   grid->setColumnStretch(3, 1);
   grid->setColumnStretch(7, 1);
   connect(shiftAtLimit_, &QCheckBox::toggled, this, [this](bool on) {
     if (on == editor_->ShiftAtLimit()) return;
     editor_->SetShiftAtLimit(on);
+    SyncModelProblem();
     emit carChanged();
   });
 }
@@ -230,12 +240,33 @@ void CarEngineWindow::SyncFields() {
             : row.refusal->text());
   }
   shiftAtLimit_->setChecked(editor_->ShiftAtLimit());
+  SyncModelProblem();
 }
 
 void CarEngineWindow::SyncCurve() {
   (editor_->Kind() == CurveKind::Torque ? torqueItem_ : powerItem_)->setChecked(true);
   ShowRefusal(*curveRefusal_, editor_->CurveRefusal());
   curveView_->SetCurve(editor_->Preview(), editor_->Metric(), logic_.RevEdit().AsInteger());
+  SyncModelProblem();
+}
+
+void CarEngineWindow::SyncModelProblem() {
+  // What keeps the model from running on values each taken alone (a drag coefficient
+  // without its area, a launch below the curve), told where they are typed, as the
+  // Performance window tells it: once there is a curve and a report to run it on.
+  QString text;
+  if (car_.curve && !logic_.Tables().Empty()) {
+    const Gearing gearing = ReportGearing(logic_);
+    std::variant<CarParameters, CarProblem> resolved = ResolveCar(car_, gearing);
+    std::optional<CarProblem> problem;
+    if (const auto* failed = std::get_if<CarProblem>(&resolved))
+      problem = *failed;
+    else
+      problem = MoveOffProblem(CarModel(gearing, std::get<CarParameters>(resolved)));
+    if (problem) text = QString::fromStdString(CarProblemText(*problem));
+  }
+  modelProblem_->setText(text);
+  modelProblem_->setAccessibleDescription(text);
 }
 
 void CarEngineWindow::CarReplaced() {

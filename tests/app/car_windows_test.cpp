@@ -108,6 +108,7 @@ class CarWindowsTest : public QObject {
   void importCurveReadsACsvFileAndTellsAFault();
   void theCarIsKeptInTheSettingsAndInSetups();
   void aCarValueOfBTheModelCannotTakeIsTold();
+  void whatKeepsTheModelFromRunningIsToldWhereTheValuesAreTyped();
   void performanceTableTextsAreTheCommandsOwn();
   void performanceFollowsTheCarAndTheComparison();
   void performanceIsThatOfTheReportShown();
@@ -344,6 +345,34 @@ void CarWindowsTest::aCarValueOfBTheModelCannotTakeIsTold() {
     QCOMPARE(f.Seams().boxes.shown.size(), 1);
     QCOMPARE(f.Seams().boxes.shown[0].icon, ratiokit::BoxIcon::Critical);
     QCOMPARE(f.Seams().boxes.shown[0].text, QString::fromStdString(said));
+  }
+}
+
+void CarWindowsTest::whatKeepsTheModelFromRunningIsToldWhereTheValuesAreTyped() {
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  // No report yet: nothing to run the car on, nothing said.
+  QCOMPARE(car->ModelProblem()->text(), QString());
+  Calculate(f);
+  QCOMPARE(car->ModelProblem()->text(), QString());
+  f.Form().Menu().performanceItem->trigger();
+  ratiokit::PerformanceWindow* performance = f.Form().Cars().Performance();
+  QVERIFY(OpenCarEngine(f));
+  // Each value taken alone, a pair refused together: the Performance window's words.
+  const struct {
+    CarField field;
+    const char* text;
+    const char* told;  // how the problem starts; none when empty
+  } values[] = {{CarField::LaunchRpm, "500", "Launch RPM: "},
+                {CarField::LaunchRpm, "3000", ""},
+                {CarField::Cd, "0.32", "Frontal area: "},
+                {CarField::FrontalArea, "2", ""}};
+  for (const auto& v : values) {
+    TypeAndLeave(car->Field(v.field), QLatin1String(v.text));
+    const QString told = car->ModelProblem()->text();
+    QCOMPARE(told, performance->Problem());
+    QVERIFY2(*v.told ? told.startsWith(QLatin1String(v.told)) : told.isEmpty(), qPrintable(told));
   }
 }
 
