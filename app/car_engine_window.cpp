@@ -101,6 +101,7 @@ CarEngineWindow::CarEngineWindow(CarInputs& car, const MainFormLogic& logic, For
   tableLabel->setBuddy(table_);
   curveRefusal_ = new QLabel(engine);
   curveRefusal_->setObjectName(QStringLiteral("CurveRefusal"));
+  curveRefusal_->setAccessibleName(QStringLiteral("Curve refusal"));
   curveRefusal_->setWordWrap(true);
   KeepTextColour(*curveRefusal_, kRefusalColour);
   curveColumn->addLayout(kinds);
@@ -162,7 +163,11 @@ void CarEngineWindow::BuildFields(QWidget& parent) {
     label->setBuddy(row.edit);
     row.unit = new QLabel(&parent);
     row.unit->setMinimumWidth(36);
+    // Named, or assistive technology would read an empty label as its group's title.
+    row.unit->setAccessibleName(QStringLiteral("%1 unit").arg(QString::fromLatin1(name.name)));
     row.refusal = new QLabel(&parent);
+    row.refusal->setAccessibleName(
+        QStringLiteral("%1 refusal").arg(QString::fromLatin1(name.name)));
     row.refusal->setWordWrap(true);
     row.refusal->setMinimumWidth(170);
     // Room for two lines from the start, so that a refusal moves no other control.
@@ -182,6 +187,7 @@ void CarEngineWindow::BuildFields(QWidget& parent) {
   grid->addWidget(shiftAtLimit_, perColumn, 0, 1, 4);
   modelProblem_ = new QLabel(&parent);
   modelProblem_->setObjectName(QStringLiteral("ModelProblem"));
+  modelProblem_->setAccessibleName(QStringLiteral("What keeps the car from running"));
   modelProblem_->setWordWrap(true);
   modelProblem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   KeepTextColour(*modelProblem_, kRefusalColour);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -863,6 +864,14 @@ void CarWindowsTest::everyItemHasAnAccessLetter() {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
       QVERIFY2(button->text().isEmpty() || button->text().contains(QLatin1Char('&')),
                qPrintable(button->text()));
+    // No label is read as its group's title for want of a text of its own.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      const QGroupBox* group = qobject_cast<QGroupBox*>(label->parentWidget());
+      if (!group || !label->isVisibleTo(window)) continue;
+      QAccessibleInterface* seenLabel = QAccessible::queryAccessibleInterface(label);
+      QVERIFY2(seenLabel->text(QAccessible::Name) != group->title(),
+               qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+    }
     // Every field is named for assistive technology, itself or by its label.
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
       if (edit->parent() && qobject_cast<QAbstractSpinBox*>(edit->parent())) continue;
