@@ -246,7 +246,13 @@ void PerformanceWindow::CopyTableClick() {
 
 void PerformanceWindow::PrintClick() {
   if (!a_ || !logic_) return;
+  // The car the page is of, as the section lists it, then the run.
   QStringList table;
+  for (const std::string& line : PerformanceLines(a_->texts)) {
+    if (line.empty()) break;
+    table << QString::fromStdString(line);
+  }
+  table << QString();
   for (const std::string& line : RunLines(a_->texts)) table << QString::fromStdString(line);
   PrintModule().withPrinter(true, [&](QPrinter& printer) {
     if (!seams_.print.Choose(this, printer)) return;

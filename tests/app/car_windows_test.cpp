@@ -556,7 +556,8 @@ void CarWindowsTest::performanceSavesCopiesPrintsAndTellsUnderThePointer() {
   const QString text =
       ratiokit::RunTool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   if (!text.isEmpty()) {
-    for (const char* part : {"Final: 3.650", "Run from Rest", "0-100 Km/h", "Wheel force (N)"})
+    for (const char* part : {"Final: 3.650", "Car and Engine", "Mass                   1100 kg",
+                             "Run from Rest", "0-100 Km/h", "Wheel force (N)"})
       QVERIFY2(text.contains(QLatin1String(part)), part);
   }
 
