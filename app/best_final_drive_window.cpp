@@ -251,8 +251,8 @@ void BestFinalDriveWindow::SearchClick() {
   }
   if (!range) {
     status_->setText(
-        QStringLiteral("The range needs two final drives of at most three decimals, the "
-                       "lower first."));
+        QStringLiteral("The range needs two final drives above 0 and below 1001, of at most "
+                       "three decimals, the lower first."));
     return;
   }
   if (logic_.Tables().Empty()) {

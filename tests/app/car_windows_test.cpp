@@ -120,6 +120,7 @@ class CarWindowsTest : public QObject {
   void aBestAtAnEndOfTheRangeIsToldSo();
   void useIsRefusedForInputsChangedSinceTheSearch();
   void theCruiseSpeedKeepsItsMeaningInTheOtherUnit();
+  void aRangeRefusedSaysWhatItTakes();
   void variantsAreTheCommandsTable();
   void everyItemHasAnAccessLetter();
   void tabOrderFollowsTheReadingOrder();
@@ -788,6 +789,30 @@ void CarWindowsTest::useIsRefusedForInputsChangedSinceTheSearch() {
   results->selectRow(other);
   window->UseClick();
   QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), before);
+}
+
+void CarWindowsTest::aRangeRefusedSaysWhatItTakes() {
+  FormFixture f({"-test1"});
+  QVERIFY(EnterCar(f));
+  Calculate(f);
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  ratiokit::BestFinalDriveWindow* window = f.Form().Cars().BestFinalDrive();
+  const QString refused = QStringLiteral(
+      "The range needs two final drives above 0 and below 1001, of at most three decimals, the "
+      "lower first.");
+  const struct {
+    const char* low;
+    const char* high;
+    bool taken;
+  } ranges[] = {{"0", "4", false},     {"0.001", "1000.999", true}, {"3", "1001", false},
+                {"4.5", "3.5", false}, {"3.5", "3.5", true},        {"3.1234", "4", false}};
+  for (const auto& r : ranges) {
+    window->RangeLow()->setText(QLatin1String(r.low));
+    window->RangeHigh()->setText(QLatin1String(r.high));
+    window->SearchClick();
+    QCOMPARE(window->Status()->text() == refused, !r.taken);
+    QVERIFY(WaitUntilDone(*window));
+  }
 }
 
 void CarWindowsTest::theCruiseSpeedKeepsItsMeaningInTheOtherUnit() {
