@@ -169,14 +169,10 @@ void BestFinalDriveWindow::SyncGoals() {
   const bool metric = logic_.MetricUnits();
   const int index = std::max(0, goal_->currentIndex());
   goal_->clear();
-  goal_->addItem(metric ? QStringLiteral("The quickest to 100 km/h")
-                        : QStringLiteral("The quickest to 60 mph"));
-  goal_->addItem(metric ? QStringLiteral("The quickest over 400 m")
-                        : QStringLiteral("The quickest over the quarter mile"));
-  goal_->addItem(QStringLiteral("The highest top speed"));
-  goal_->addItem(QStringLiteral("A cruise RPM at a speed"));
+  for (const std::string& name : FinalDriveGoalNames(metric))
+    goal_->addItem(QString::fromStdString(name));
   goal_->setCurrentIndex(index);
-  cruiseUnit_->setText(metric ? QStringLiteral("km/h") : QStringLiteral("mph"));
+  cruiseUnit_->setText(QString::fromLatin1(CruiseSpeedUnit(metric)));
   // The cruise speed keeps its meaning in the other unit: converted, from the exact value as
   // long as its text is the one shown last, so that going back gives what was typed.
   if (metric != cruiseMetric_) {
@@ -215,61 +211,27 @@ void BestFinalDriveWindow::SyncButtons() {
   use_->setEnabled(!Searching() && shown_ && !results_->selectedItems().isEmpty());
 }
 
-std::optional<SolveTarget> BestFinalDriveWindow::Target(QString& why) const {
-  const bool metric = logic_.MetricUnits();
-  std::string text;
-  switch (static_cast<FinalDriveGoal>(goal_->currentIndex())) {
-    case FinalDriveGoal::ToSpeed:
-      text = metric ? "100" : "60";
-      break;
-    case FinalDriveGoal::OverDistance:
-      text = metric ? "400m" : "quarter-mile";
-      break;
-    case FinalDriveGoal::TopSpeed:
-      text = "top-speed";
-      break;
-    case FinalDriveGoal::Cruise:
-      text = "cruise=" + cruiseSpeed_->text().trimmed().toStdString() + "@" +
-             cruiseRpm_->text().trimmed().toStdString();
-      break;
-  }
-  std::optional<SolveTarget> target = ParseSolveTarget(text);
-  if (!target) why = QStringLiteral("The cruise needs a speed and an RPM above 0.");
-  return target;
-}
-
 void BestFinalDriveWindow::SearchClick() {
   if (Searching()) return;
   status_->clear();
-  QString why;
-  const std::optional<SolveTarget> target = Target(why);
-  const std::optional<FinalDriveRange> range = ParseFinalDriveRange(
-      (low_->text().trimmed() + QLatin1Char(':') + high_->text().trimmed()).toStdString());
-  if (!target) {
-    status_->setText(why);
-    return;
-  }
-  if (!range) {
-    status_->setText(
-        QStringLiteral("The range needs two final drives above 0 and below 1001, of at most "
-                       "three decimals, the lower first."));
-    return;
-  }
-  if (logic_.Tables().Empty()) {
-    status_->setText(QStringLiteral("Press Calculate in the main window first."));
-    return;
-  }
-  const bool sets = gearSets_->isChecked();
-  if (const std::optional<CarProblem> problem = SearchProblem(logic_, car_, *target, sets)) {
-    status_->setText(QString::fromStdString(CarProblemText(*problem)));
+  const SearchChoice choice{static_cast<FinalDriveGoal>(goal_->currentIndex()),
+                            cruiseSpeed_->text().toStdString(),
+                            cruiseRpm_->text().toStdString(),
+                            low_->text().toStdString(),
+                            high_->text().toStdString(),
+                            gearSets_->isChecked()};
+  std::variant<SearchRequest, std::string> asked =
+      SearchFor(logic_, car_, choice, "Press Calculate in the main window first.");
+  if (const std::string* why = std::get_if<std::string>(&asked)) {
+    status_->setText(QString::fromStdString(*why));
     return;
   }
   results_->setRowCount(0);
   shown_.reset();
   progress_->setValue(0);
-  SearchRequest request = SearchRequestOf(logic_, car_, *target, *range, sets);
-  if (sets && ownSets_) request.ownSets = ownSets_();
-  searched_ = *range;
+  SearchRequest request = std::get<SearchRequest>(std::move(asked));
+  if (choice.gearSets && ownSets_) request.ownSets = ownSets_();
+  searched_ = request.range;
   searchedInputs_ = request.inputs;
   job_ = std::make_unique<SolveJob>(std::move(request), CoreCount());
   status_->setText(QStringLiteral("Searching..."));
@@ -329,24 +291,17 @@ void BestFinalDriveWindow::ShowResult(const SearchResult& result) {
     header->setSectionResizeMode(
         c, c == 0 && texts.gearSets ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
   header->setStretchLastSection(!texts.gearSets);
-  if (!texts.rows.empty()) {
-    results_->selectRow(0);
-    const SolveRowTexts& best = texts.rows.front();
-    QString said =
-        best.value.empty()
-            ? QStringLiteral("No final drive of the range gets there.")
-            : QStringLiteral("Best: %1%2 gives %3 %4")
-                  .arg(texts.gearSets ? QString::fromStdString(best.gearSet + ", ") : QString(),
-                       QString::fromStdString(best.finalDrive), QString::fromStdString(best.value),
-                       QString::fromStdString(texts.unit));
-    // The best at an end of the range may only be the nearest the range allows.
+  if (!texts.rows.empty()) results_->selectRow(0);
+  QString said = QString::fromStdString(SearchStatus(texts));
+  // The best at an end of the range may only be the nearest the range allows.
+  if (!texts.rows.empty() && !texts.rows.front().value.empty()) {
     const int drive = texts.gearSets ? result.gearSets.front().best.finalDrive
                                      : result.finalDrives.front().finalDrive;
-    if (!best.value.empty() && (drive == searched_.low || drive == searched_.high))
+    if (drive == searched_.low || drive == searched_.high)
       said += QStringLiteral(", at the %1 end of the range: one beyond it may do better.")
                   .arg(drive == searched_.low ? QStringLiteral("lower") : QStringLiteral("upper"));
-    status_->setText(said);
   }
+  status_->setText(said);
 }
 
 void BestFinalDriveWindow::UseClick() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "car/search_choice.h"
 #include "car/solve_job.h"
 
 class QCheckBox;
@@ -29,9 +30,6 @@ class MainFormLogic;
 struct GearSet;
 
 inline constexpr const char* kBestFinalDriveTitle = "RatioKit Best Final Drive";
-
-// The targets in the order the window lists them.
-enum class FinalDriveGoal { ToSpeed, OverDistance, TopSpeed, Cruise };
 
 // A main window of its own, as the other tool windows are, so that assistive technology
 // takes it for a window.
@@ -74,7 +72,6 @@ class BestFinalDriveWindow : public QMainWindow {
   void useChosen(const QString& finalDrive, const GearSet* gearSet);
 
  private:
-  std::optional<SolveTarget> Target(QString& why) const;
   void Poll();
   void ShowResult(const SearchResult& result);
   void SyncGoals();

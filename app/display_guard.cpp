@@ -27,7 +27,8 @@ std::string Text(const char* text) { return text ? text : ""; }
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     // Qt aborts once this returns; no window could come of this start anyway.
-    std::fputs(kNoDisplayMessage, stderr);
+    std::fputs(NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str(),
+               stderr);
     std::_Exit(1);
   }
   Held().push_back({type, Text(context.file), Text(context.function), Text(context.category),
@@ -35,6 +36,17 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 }  // namespace
+
+std::string NoDisplayMessage(const char* display, const char* waylandDisplay) {
+  const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+  if (set(waylandDisplay))
+    return "ratiokit: cannot open the display WAYLAND_DISPLAY=" + std::string(waylandDisplay) +
+           " (is its compositor running?)\n";
+  if (set(display))
+    return "ratiokit: cannot open the display DISPLAY=" + std::string(display) +
+           " (is its server running?)\n";
+  return kNoDisplayMessage;
+}
 
 DisplayGuard::DisplayGuard() { qInstallMessageHandler(HoldMessage); }
 

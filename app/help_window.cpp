@@ -39,7 +39,8 @@ HelpWindow::HelpWindow(const QString& page, QWidget* parent) : QMainWindow(paren
   QAction* close = file->addAction(QStringLiteral("&Close"));
   close->setShortcut(QKeySequence::Close);
   connect(close, &QAction::triggered, this, &QWidget::close);
-  resize(760, 640);
+  // Wide enough for the gear chart's picture (720 pixels) with the page's margins.
+  resize(820, 640);
 }
 
 }  // namespace ratiokit

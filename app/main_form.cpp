@@ -514,6 +514,13 @@ void TMainForm::FocusField(FieldId id) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // An open setup is a document: its unsaved changes are asked about as opening another
+  // setup asks, and Cancel keeps the window. Inputs typed without a setup open are kept in
+  // the settings file as they always were, without a question.
+  if (setups_ != nullptr && !setups_->SetupPath().isEmpty() && !setups_->MayReplaceInputs()) {
+    event->ignore();
+    return;
+  }
   // A refused settings write is reported, and the window closes all the same: nobody is
   // kept from quitting.
   try {

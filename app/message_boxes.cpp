@@ -1,5 +1,6 @@
 #include "app/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace ratiokit {
@@ -30,6 +31,10 @@ SaveChoice QtMessageBoxes::AskToSave(QWidget* parent, const QString& text) {
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
+  // Qt's own texts have no access letters here, and every other choice in the window has.
+  box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
   switch (box.exec()) {
     case QMessageBox::Save:
       return SaveChoice::Save;

@@ -206,7 +206,7 @@ void OwnGearSetCommands::ImportClick() {
     replace = ask.clickedButton() == replaceButton;
   }
   const GearSetMerge merge = PlanGearSetMerge(file.Sets(), imported.sets, replace);
-  for (const OwnGearSet& set : merge.toPut) file.Put(set);
+  file.PutAll(merge.toPut);
   if (!merge.toPut.empty() && !Saved(file)) return;
   QStringList told;
   told << QStringLiteral("%1 added").arg(Counted(merge.added.size()));

@@ -49,7 +49,9 @@ void SaveSceneImage(QWidget* parent, FormSeams seams, SavedImage& last, QSize sh
     QByteArray image;
     QBuffer buffer(&image);
     buffer.open(QIODevice::WriteOnly);
-    SceneImage(scene).save(&buffer, *format, 92);
+    // The quality is JPEG's; for PNG Qt would take 92 as almost no compression at all.
+    const int quality = std::string_view(*format) == "JPG" ? 92 : -1;
+    SceneImage(scene).save(&buffer, *format, quality);
     bytes = image.toStdString();
   }
   const IoResult<> written = SafeWriteFile(QFile::encodeName(*chosen).toStdString(), bytes);

@@ -101,14 +101,9 @@ void VariantsWindow::ShowBeside(const QWidget& mainWindow) {
 }
 
 void VariantsWindow::ShowClick() {
-  const VariedInput what = kVaried[std::max(0, what_->currentIndex())];
-  VariantRequest request{VariedName(what), {}, {}, {}};
-  for (QLineEdit* edit : values_) {
-    const std::string value = edit->text().trimmed().toStdString();
-    if (value.empty()) continue;
-    request.labels.push_back(value);
-    request.edits.push_back({EditFor(what, value)});
-  }
+  std::vector<std::string> values;
+  for (QLineEdit* edit : values_) values.push_back(edit->text().toStdString());
+  const VariantRequest request = VariantsOf(kVaried[std::max(0, what_->currentIndex())], values);
   if (request.labels.empty()) {
     shown_.reset();
     Fill();

@@ -2,7 +2,9 @@
 """The page's figures in headless Chromium (Debian's, through Selenium), opened from file://:
 the time from opening the page to its first report (the core compiled and started, the
 -test1 inputs loaded, Calculate pressed and the report shown) against a blank page's load in
-the same run, taking turns; and one Calculate of the -test1 inputs in the page's core. Medians.
+the same run, taking turns; one Calculate of the -test1 inputs in the page's core; and Best
+Final Drive's search of every gear set for 100 km/h with a car, as Search runs it in slices,
+against the same search in the core without them. Medians.
 
     bench/page_timer.py build-web/ratiokit.html [RUNS]"""
 
@@ -41,6 +43,38 @@ samples.sort((a, b) => a - b);
 return samples;
 """
 
+# A car and an engine, then the search of every gear set for 100 km/h over the whole range:
+# once as the Search button runs it (slices, the page drawn between them), once in one go.
+SEARCH = """
+const done = arguments[arguments.length - 1];
+const $ = (id) => document.getElementById(id);
+["1180", "0.32", "1.95"].forEach((text, field) => Core.leaveCarField(field, text));
+Core.pasteCurve("1500\\t105\\n3000\\t128\\n4500\\t141\\n6000\\t133\\n7000\\t118\\n");
+$("CalcBtn").click();
+$("GearSetsBox").checked = true;
+const sliced = [], whole = [];
+const choice = {goal: 0, cruiseSpeed: "", cruiseRpm: "", low: "2.000", high: "6.500", gearSets: true};
+function next() {
+  if (sliced.length === arguments[0]) {
+    done({sliced, whole});
+    return;
+  }
+  const start = performance.now();
+  Core.startSearch(choice);
+  while (!Core.searchStep(1000)) {}
+  whole.push(performance.now() - start);
+  const clicked = performance.now();
+  $("SearchButton").click();
+  const poll = () => {
+    if (!$("CancelButton").disabled) return setTimeout(poll, 1);
+    sliced.push(performance.now() - clicked);
+    next(ROUNDS);
+  };
+  setTimeout(poll, 1);
+}
+next(ROUNDS);
+"""
+
 
 def main():
     page = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web/ratiokit.html")
@@ -64,6 +98,8 @@ def main():
                 raise SystemExit("the first report is not the -test1 report")
             report_ms.append(chromium.run("return window.firstReport"))
         samples = chromium.run(CALCULATE, 200)
+        d.set_script_timeout(600)
+        searches = d.execute_async_script(SEARCH.replace("ROUNDS", "5"))
     print(f"Page: {os.path.getsize(page)} bytes")
     print(f"Blank page loaded:       {statistics.median(blank_ms):7.1f} ms (median of {runs}; "
           f"{min(blank_ms):.1f} to {max(blank_ms):.1f})")
@@ -71,6 +107,10 @@ def main():
           f"{min(report_ms):.1f} to {max(report_ms):.1f})")
     print(f"Calculate -test1 in the page: {samples[10] * 1000:.1f} us "
           f"(median of 21 samples of 200; {samples[0] * 1000:.1f} to {samples[-1] * 1000:.1f})")
+    for name, key in (("in slices, as Search runs it", "sliced"), ("in one go", "whole")):
+        times = searches[key]
+        print(f"Every gear set for 100 km/h {name}: {statistics.median(times):.0f} ms "
+              f"(median of {len(times)}; {min(times):.0f} to {max(times):.0f})")
 
 
 if __name__ == "__main__":

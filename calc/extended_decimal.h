@@ -34,4 +34,10 @@ struct DecimalReading {
 // rounded to nearest with ties to even.
 DecimalReading DecimalToExtended(bool negative, std::string_view digits, long exponent10);
 
+// The same two, worked out in BigNatural at every size: the plain form that the tests hold
+// the two to, since those take the machine's 128-bit whole numbers where they are enough.
+DecimalDigits ExtendedToDecimalInBigNumbers(ExtendedBits value, int count);
+DecimalReading DecimalToExtendedInBigNumbers(bool negative, std::string_view digits,
+                                             long exponent10);
+
 }  // namespace ratiokit

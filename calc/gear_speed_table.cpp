@@ -35,9 +35,15 @@ void WriteGearSpeedTable(const ReportInputs& in, const LineSink& add, ReportTabl
         in.metric ? "Gear   Km/h per 1000 RPM  Km/h @" : "Gear   Mph per 1000 RPM   Mph @";
     if (in.hasPeak) heading += in.peakText + (in.metric ? " RPM  Km/h @" : " RPM   Mph @");
     heading += in.limitText + " RPM";
-    if (!in.lowRangeText.empty()) heading += "  (low range " + in.lowRangeText + ")";
+    // The rule is as long as the columns' headings; the low range's note widens it by its own.
+    std::size_t rule = in.hasPeak ? 56 : 40;
+    if (!in.lowRangeText.empty()) {
+      const std::string note = "  (low range " + in.lowRangeText + ")";
+      heading += note;
+      rule += note.size();
+    }
     add(heading);
-    add(std::string(in.hasPeak ? 56 : 40, '-'));
+    add(std::string(rule, '-'));
   }
 
   for (int n = 1; n <= in.gearCount; ++n) {
@@ -47,7 +53,8 @@ void WriteGearSpeedTable(const ReportInputs& in, const LineSink& add, ReportTabl
     row.per1000Text = FormatFixed(row.per1000, 2);
     if (in.hasPeak) row.atPeakText = FormatFixed(row.atPeak, 0);
     if (add) {
-      std::string line = "  " + IntToText(n) + std::string(8, ' ') + RightAlign(row.per1000Text, 5);
+      std::string line =
+          RightAlign(IntToText(n), 3) + std::string(8, ' ') + RightAlign(row.per1000Text, 5);
       if (in.hasPeak) {
         line += std::string(13, ' ') + RightAlign(row.atPeakText, 5) + std::string(13, ' ');
       } else {

@@ -10,8 +10,31 @@ namespace {
 constexpr std::array<FieldId, 3> kSizeFields{FieldId::TSWidthEdit, FieldId::TSAspectEdit,
                                              FieldId::TSDiamEdit};
 
-InputProblem Empty(FieldId id) { return {id, FieldCaption(id) + " is empty."}; }
 InputProblem NotAboveZero(FieldId id) { return {id, FieldCaption(id) + " must be more than 0."}; }
+
+// A long number is shown by its start, as the command names a value that faulted.
+std::string Shown(const std::string& text) {
+  constexpr std::size_t kLongest = 24;
+  return text.size() <= kLongest ? text : text.substr(0, 4) + "...";
+}
+
+// An empty field: empty indeed, or emptied on leaving from a zero or a number it cannot hold.
+InputProblem EmptyField(const NumericField& field, FieldId id) {
+  switch (field.Dropped()) {
+    case DroppedValue::Zero:
+      return NotAboveZero(id);
+    case DroppedValue::OutOfRange:
+      return {id, FieldCaption(id) + ": " + Shown(field.DroppedText()) +
+                      " is beyond the field's range."};
+    case DroppedValue::None:
+      break;
+  }
+  return {id, FieldCaption(id) + " is empty."};
+}
+
+bool Given(const NumericField& field) {
+  return !field.Empty() || field.Dropped() != DroppedValue::None;
+}
 
 // A given field must hold a number above zero; an empty one is left to the caller.
 bool AboveZero(const NumericField& field) {
@@ -20,15 +43,15 @@ bool AboveZero(const NumericField& field) {
 
 std::optional<InputProblem> Required(const MainFormLogic& form, FieldId id) {
   const NumericField& field = form.Field(id);
-  if (field.Empty()) return Empty(id);
+  if (field.Empty()) return EmptyField(field, id);
   if (!AboveZero(field)) return NotAboveZero(id);
   return std::nullopt;
 }
 
 std::optional<InputProblem> IfGiven(const MainFormLogic& form, FieldId id) {
   const NumericField& field = form.Field(id);
-  if (!field.Empty() && !AboveZero(field)) return NotAboveZero(id);
-  return std::nullopt;
+  if (!Given(field)) return std::nullopt;
+  return Required(form, id);
 }
 
 // Any tyre field that is given must be above zero, and one of the three ways must give the
@@ -36,14 +59,17 @@ std::optional<InputProblem> IfGiven(const MainFormLogic& form, FieldId id) {
 std::optional<InputProblem> TyreProblem(const MainFormLogic& form) {
   for (const FieldId id : kSizeFields)
     if (auto problem = IfGiven(form, id)) return problem;
-  for (const FieldId id : {FieldId::TDiamEdit, FieldId::TCircEdit})
+  // The length typed first: the other follows it, and is wrong only because it is.
+  const FieldId typed = form.TyreLengthLeftLast();
+  const FieldId derived = typed == FieldId::TCircEdit ? FieldId::TDiamEdit : FieldId::TCircEdit;
+  for (const FieldId id : {typed, derived})
     if (auto problem = IfGiven(form, id)) return problem;
   if (form.TyreCircMM() > 0) return std::nullopt;
   bool sizeBegun = false;
   for (const FieldId id : kSizeFields) sizeBegun = sizeBegun || !form.Field(id).Empty();
   if (sizeBegun) {
     for (const FieldId id : kSizeFields)
-      if (form.Field(id).Empty()) return Empty(id);
+      if (form.Field(id).Empty()) return EmptyField(form.Field(id), id);
   }
   return InputProblem{FieldId::TSWidthEdit, "Tyre is empty."};
 }

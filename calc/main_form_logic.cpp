@@ -182,6 +182,7 @@ void MainFormLogic::LeaveField(FieldId id) {
     if (Edit(id).Text() != before)
       leftEdits_.Record({{{id, std::move(before), Edit(id).Text()}}, std::nullopt});
   }
+  if (id == FieldId::TDiamEdit || id == FieldId::TCircEdit) tyreLengthLeftLast_ = id;
   Edit(id).Leave();
 }
 

@@ -177,6 +177,9 @@ class MainFormLogic {
   const std::array<double, kMaxGears>& OverallRatios() const { return overallRatios_; }
   double TyreCircMM() const { return tyreCircMM_; }
   double TyreCircIn() const { return tyreCircIn_; }
+  // Of the overall diameter and circumference, which the user left last: the other was
+  // worked out from it, and a message about the tyre's length names the one typed.
+  FieldId TyreLengthLeftLast() const { return tyreLengthLeftLast_; }
   bool MetricUnits() const { return metricUnits_; }
   // The selected unit item: the same fact as MetricUnits.
   int UnitRadioGrpIndex() const { return metricUnits_ ? kMetricItem : kImperialItem; }
@@ -237,6 +240,7 @@ class MainFormLogic {
   std::array<std::optional<ToothPair>, kFieldCount> teeth_{};
   double tyreCircMM_ = 0;
   double tyreCircIn_ = 0;
+  FieldId tyreLengthLeftLast_ = FieldId::TDiamEdit;
   bool metricUnits_ = true;
   std::string gearSetName_ = kManualGearSetName;
   std::int32_t gearCount_ = 0;

@@ -5,6 +5,12 @@
 #include <system_error>
 
 namespace ratiokit {
+
+std::string TrimmedText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -45,11 +51,20 @@ bool Scan(std::string_view text, bool allowPoint, bool& negative, std::string& d
   return !digits.empty();
 }
 
-std::string DigitsText(std::uint64_t digits) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, digits);
-  return std::string(buf, ec == std::errc() ? end : buf);
-}
+// The decimal digits of a whole number, held where they are made: no string on the heap
+// for each number formatted.
+class DigitsText {
+ public:
+  explicit DigitsText(std::uint64_t digits) {
+    const auto [end, ec] = std::to_chars(text_, text_ + sizeof text_, digits);
+    size_ = ec == std::errc() ? static_cast<std::size_t>(end - text_) : 0;
+  }
+  std::string_view View() const { return {text_, size_}; }
+
+ private:
+  char text_[24];
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -93,11 +108,12 @@ std::string FormatFixed(Extended value, int decimals) {
   const SignificantDigits first = EighteenDigits(value);
   std::string kept;
   if (first.digits != 0) {
-    const std::string mantissa = DigitsText(first.digits);
+    const DigitsText text(first.digits);
+    const std::string_view mantissa = text.View();
     const long keep = static_cast<long>(first.exponent) + 1 + decimals;
     const auto size = static_cast<long>(mantissa.size());
     if (keep > 0) {
-      kept.assign(mantissa, 0, static_cast<std::size_t>(std::min(keep, size)));
+      kept.assign(mantissa.substr(0, static_cast<std::size_t>(std::min(keep, size))));
       if (keep > size) kept.append(static_cast<std::size_t>(keep - size), '0');
       if (keep < size && mantissa[static_cast<std::size_t>(keep)] >= '5') {
         std::size_t i = kept.size();
@@ -123,7 +139,7 @@ Extended RoundSignificant15(Extended value) {
   if (value == 0 || !value.IsFinite()) return value;
   const DecimalDigits digits = ExtendedToDecimal(value.Bits(), 15);
   const DecimalReading reading =
-      DecimalToExtended(digits.negative, DigitsText(digits.digits), digits.exponent - 14);
+      DecimalToExtended(digits.negative, DigitsText(digits.digits).View(), digits.exponent - 14);
   // Where the C library's reading reports a range error it leaves the number as it was.
   return reading.outOfRange ? value : Extended::FromBits(reading.value);
 }

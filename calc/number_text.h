@@ -11,6 +11,9 @@
 
 namespace ratiokit {
 
+// A text as a one-line edit hands it over to a rule: without the spaces and tabs around it.
+std::string TrimmedText(std::string_view text);
+
 // Reads a decimal field text: blanks around, a sign, digits with commas anywhere,
 // one full stop (a trailing one is ignored). No exponent, inf, nan or hex.
 // nullopt when the text is not such a number (an empty text is not a number either),

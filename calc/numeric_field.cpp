@@ -44,7 +44,13 @@ void NumericField::ParseIntoStored() const {
     storedInt_ = ParseInteger(text_).value_or(0);
 }
 
+void NumericField::ForgetDropped() {
+  dropped_ = DroppedValue::None;
+  droppedText_.clear();
+}
+
 void NumericField::SetText(std::string_view text) {
+  ForgetDropped();
   ChangeText(std::string(text));
   ParseIntoStored();
   ChangeText(FormatStored());
@@ -59,6 +65,7 @@ Extended NumericField::AsFloat() const {
 
 void NumericField::SetAsFloat(Extended value) {
   Checked(value);
+  ForgetDropped();
   if (setup_.kind == FieldKind::Integer) {
     SetAsInteger(RoundToInt64(value));
     return;
@@ -83,13 +90,31 @@ void NumericField::SetAsInteger(std::int64_t value) {
     SetAsFloat(Extended(value));
     return;
   }
+  ForgetDropped();
   storedInt_ = value;
   ChangeText(FormatStored());
 }
 
+namespace {
+
+// Why a typed text that formatting emptied is not there: all its digits are zeros, or it
+// is a number the field cannot read. A text without digits (a lone sign) was no number.
+DroppedValue WhyDropped(std::string_view text) {
+  if (text.find_first_of("123456789") != std::string_view::npos) return DroppedValue::OutOfRange;
+  if (text.find('0') != std::string_view::npos) return DroppedValue::Zero;
+  return DroppedValue::None;
+}
+
+}  // namespace
+
 void NumericField::Format() {
+  std::string typed = text_;
   if (setup_.kind == FieldKind::Integer || text_ != FormatStored()) ParseIntoStored();
   ChangeText(FormatStored());
+  if (text_.empty() && !typed.empty()) {
+    dropped_ = WhyDropped(typed);
+    droppedText_ = dropped_ == DroppedValue::None ? std::string() : std::move(typed);
+  }
 }
 
 void NumericField::Leave() {
@@ -145,6 +170,7 @@ bool NumericField::Insert(std::string_view pasted, Caret& caret) {
   caret.position = static_cast<int>(from + inserted.size());
   caret.selectionStart = caret.position;
   caret.selectionLength = 0;
+  ForgetDropped();
   ChangeText(std::move(next));
   return true;
 }
@@ -172,6 +198,7 @@ bool NumericField::TypeChar(char key, Caret& caret) {
     integer = ParseInteger(rest).value_or(0);
     if (integer == std::numeric_limits<std::int64_t>::min()) return false;
   }
+  ForgetDropped();
   if (caret.selectionLength > 0) {
     caret = Caret{static_cast<int>(cut), static_cast<int>(cut), 0};
     ChangeText(std::move(rest));
@@ -194,11 +221,13 @@ bool NumericField::TypeChar(char key, Caret& caret) {
 
 void NumericField::Clear() {
   if (setup_.readOnly) return;
+  ForgetDropped();
   ChangeText("");
 }
 
 bool NumericField::UserEdit(std::string_view newText) {
   if (setup_.readOnly || !Acceptable(newText)) return false;
+  ForgetDropped();
   ChangeText(std::string(newText));
   return true;
 }

@@ -37,6 +37,10 @@ struct NumericFieldSetup {
   std::function<void()> onDisplay{};
 };
 
+// What leaving a field did with a text it could not keep: a zero shows as nothing, and a
+// number beyond the field's range reads as nothing.
+enum class DroppedValue { None, Zero, OutOfRange };
+
 class NumericField {
  public:
   explicit NumericField(NumericFieldSetup&& setup);
@@ -74,6 +78,12 @@ class NumericField {
   // Formats the text from the stored number as on leaving, without the exit handler.
   void Format();
 
+  // A field left empty by formatting still holds what the user typed into it, so that
+  // Calculate's check can say why instead of calling the field empty. Any later change
+  // of the text or the number forgets it.
+  DroppedValue Dropped() const { return dropped_; }
+  const std::string& DroppedText() const { return droppedText_; }
+
   // Keys. Each returns false when the key is refused (the widget beeps). `caret`
   // is where the widget's caret and selection stand and is updated on success.
   bool TypeChar(char key, Caret& caret);
@@ -95,6 +105,7 @@ class NumericField {
   void ChangeText(std::string text);
   const std::string& FormatStored() const;
   void ParseIntoStored() const;
+  void ForgetDropped();
 
   NumericFieldSetup setup_;
   std::string text_;
@@ -107,6 +118,8 @@ class NumericField {
   mutable Extended formattedFloat_ = 0;
   mutable std::int64_t formattedInt_ = 0;
   mutable bool formattedValid_ = false;
+  DroppedValue dropped_ = DroppedValue::None;
+  std::string droppedText_;
 };
 
 }  // namespace ratiokit

@@ -39,7 +39,12 @@ void WriteRoadSpeedTable(const ReportInputs& in, const LineSink& add, ReportTabl
     const std::string rule(static_cast<std::size_t>(width), '-');
     add(rule);
     std::string gears(11, ' ');
-    for (int n = 1; n <= in.gearCount; ++n) gears += IntToText(n) + std::string(8, ' ');
+    // Each number ends in its column: "10" takes a blank before it.
+    for (int n = 1; n <= in.gearCount; ++n) {
+      const std::string label = IntToText(n);
+      gears.resize(gears.size() + 1 - label.size());
+      gears += label + std::string(8, ' ');
+    }
     add(gears);
     add(rule);
   }

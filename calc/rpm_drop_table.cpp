@@ -57,11 +57,13 @@ void WriteRpmDropTable(const ReportInputs& in, const LineSink& add, ReportTables
     }
     if (add) {
       std::string line = "  " + IntToText(n) + " -> " + IntToText(n + 1);
+      // "9 -> 10" takes a blank after it, so the figures stay in their columns.
+      const std::size_t over = line.size() - 8;
       if (in.hasPeak) {
-        line += std::string(9, ' ') + RightAlign(row.peakDropText, 4) + " (to " +
+        line += std::string(9 - over, ' ') + RightAlign(row.peakDropText, 4) + " (to " +
                 RightAlign(row.peakAfterText, 4) + ")" + std::string(10, ' ');
       } else {
-        line += std::string(12, ' ');
+        line += std::string(12 - over, ' ');
       }
       add(line + RightAlign(row.dropText, 4) + " (to " + RightAlign(row.afterText, 4) + ")");
     }

@@ -12,7 +12,9 @@
 namespace ratiokit {
 
 inline constexpr const char* kTyreNotations =
-    "175/65x14, 175/65X14, 175/65R14, 175/65-14, 175/65 R 14 or 33x12.50R15";
+    "175/65x14, 175/65X14, 175/65R14, 175/65-14, 175/65 R 14 or 33x12.50R15, and as "
+    "sidewalls print them P215/75R15, LT265/75R16, 195/70R15C, 225/45ZR17, 205/55R16 91V, "
+    "31x10.50R15LT or 33x12.50-15";
 
 // Width in mm / aspect ratio in per cent, rim in inches: the texts of the three size fields.
 struct TyreSizeNotation {

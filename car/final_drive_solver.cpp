@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "calc/number_text.h"
 #include "car/parallel_for.h"
@@ -145,6 +147,27 @@ std::vector<FinalDriveResult> Solve(const SolveInputs& inputs,
   return results;
 }
 
+// A set is ranked under its stored name, unless another set searched shares that name:
+// then under its caption, as it is picked, or its menu path where the caption is shared too.
+class RankedNames {
+ public:
+  explicit RankedNames(const std::vector<const GearSet*>& entries) {
+    for (const GearSet* entry : entries) {
+      ++names_[entry->name];
+      ++captions_[entry->caption];
+    }
+  }
+  std::string Of(const GearSet& entry) const {
+    if (names_.at(entry.name) == 1) return std::string(entry.name);
+    if (captions_.at(entry.caption) == 1) return std::string(entry.caption);
+    return GearSetPath(entry);
+  }
+
+ private:
+  std::unordered_map<std::string_view, int> names_;
+  std::unordered_map<std::string_view, int> captions_;
+};
+
 }  // namespace
 
 std::optional<SolveTarget> ParseSolveTarget(std::string_view text) {
@@ -242,34 +265,50 @@ std::vector<FinalDriveResult> SolveFinalDrive(const SolveInputs& inputs, const S
   return Solve(inputs, inputs.gearTexts, target, range, threads, progress, true);
 }
 
-std::vector<GearSetResult> SolveGearSet(const SolveInputs& inputs, std::string enteredName,
-                                        const SolveTarget& target, FinalDriveRange range,
-                                        unsigned threads, SolveProgress* progress,
-                                        std::span<const GearSet> own) {
+std::vector<GearSetResult> GearSetsToTry(const SolveInputs& inputs, std::string enteredName,
+                                         std::span<const GearSet> own) {
   std::vector<GearSetResult> sets;
   sets.push_back({std::move(enteredName), nullptr, inputs.gearTexts, {}});
   std::vector<const GearSet*> entries;
   for (const GearSet& entry : GearSetCatalogue()) entries.push_back(&entry);
   for (const GearSet& entry : own) entries.push_back(&entry);
+  const RankedNames names(entries);
   for (const GearSet* each : entries) {
     const GearSet& entry = *each;
-    GearSetResult set{std::string(entry.name), &entry, {}, {}};
+    GearSetResult set{names.Of(entry), &entry, {}, {}};
     for (const std::string_view ratio : GearTexts(entry)) set.gearTexts.emplace_back(ratio);
     sets.push_back(std::move(set));
   }
-  // Counted in gear sets, each a whole search of its own.
-  if (progress) progress->total = sets.size();
-  ParallelFor(sets.size(), threads, [&](std::size_t i, unsigned) {
-    const std::vector<FinalDriveResult> ranked =
-        Solve(inputs, sets[i].gearTexts, target, range, 1, progress, false);
-    if (ranked.empty()) return;
-    sets[i].best = ranked.front();
-    if (progress) ++progress->tried;
-  });
-  if (Cancelled(progress)) return {};
+  return sets;
+}
+
+void SolveOneGearSet(const SolveInputs& inputs, const SolveTarget& target, FinalDriveRange range,
+                     GearSetResult& set, SolveProgress* progress) {
+  const std::vector<FinalDriveResult> ranked =
+      Solve(inputs, set.gearTexts, target, range, 1, progress, false);
+  if (ranked.empty()) return;
+  set.best = ranked.front();
+  if (progress) ++progress->tried;
+}
+
+void RankGearSets(const SolveTarget& target, std::vector<GearSetResult>& sets) {
   std::stable_sort(sets.begin(), sets.end(), [&](const GearSetResult& a, const GearSetResult& b) {
     return ValueBefore(target, a.best.value, b.best.value);
   });
+}
+
+std::vector<GearSetResult> SolveGearSet(const SolveInputs& inputs, std::string enteredName,
+                                        const SolveTarget& target, FinalDriveRange range,
+                                        unsigned threads, SolveProgress* progress,
+                                        std::span<const GearSet> own) {
+  std::vector<GearSetResult> sets = GearSetsToTry(inputs, std::move(enteredName), own);
+  // Counted in gear sets, each a whole search of its own.
+  if (progress) progress->total = sets.size();
+  ParallelFor(sets.size(), threads, [&](std::size_t i, unsigned) {
+    SolveOneGearSet(inputs, target, range, sets[i], progress);
+  });
+  if (Cancelled(progress)) return {};
+  RankGearSets(target, sets);
   return sets;
 }
 

@@ -77,7 +77,9 @@ std::vector<FinalDriveResult> SolveFinalDrive(const SolveInputs& inputs, const S
                                               SolveProgress* progress = nullptr);
 
 struct GearSetResult {
-  std::string name;  // the catalogue's name, or the form's gear set for the gears entered
+  // The stored name, or its caption or menu path where another set searched shares it;
+  // the form's gear set for the gears entered.
+  std::string name;
   const GearSet* entry = nullptr;  // the catalogue's or own entry; none for the gears entered
   std::vector<std::string> gearTexts;
   FinalDriveResult best;
@@ -90,6 +92,16 @@ std::vector<GearSetResult> SolveGearSet(const SolveInputs& inputs, std::string e
                                         const SolveTarget& target, FinalDriveRange range = {},
                                         unsigned threads = 1, SolveProgress* progress = nullptr,
                                         std::span<const GearSet> own = {});
+
+// SolveGearSet in its steps, for a search done a share at a time. The gear sets it tries, in
+// its order, none with its best final drive yet:
+std::vector<GearSetResult> GearSetsToTry(const SolveInputs& inputs, std::string enteredName,
+                                         std::span<const GearSet> own = {});
+// One set's best final drive (none when the search is cancelled); `progress` counts it.
+void SolveOneGearSet(const SolveInputs& inputs, const SolveTarget& target, FinalDriveRange range,
+                     GearSetResult& set, SolveProgress* progress = nullptr);
+// Best first, the earlier set on a tie.
+void RankGearSets(const SolveTarget& target, std::vector<GearSetResult>& sets);
 
 // The figure of one final drive (thousandths) with `gearTexts`, as the searches take it.
 std::optional<double> FigureFor(const SolveInputs& inputs,

@@ -224,8 +224,12 @@ std::vector<std::string> PerformanceLines(const PerformanceTexts& t) {
       width / 2 > title.size() / 2 + 4 ? width / 2 - title.size() / 2 - 4 : 0;
   lines.push_back((t.metric ? "Km/h" : " Mph") + std::string(blanks, ' ') + title);
   lines.push_back(std::string(width, '-'));
+  // Each gear's number ends in its column, "10" as "9" does.
   std::string gears(11, ' ');
-  for (int n = 1; n <= t.gearCount; ++n) gears += (n > 1 ? std::string(8, ' ') : "") + IntToText(n);
+  for (int n = 1; n <= t.gearCount; ++n) {
+    const std::string label = IntToText(n);
+    gears += std::string(n > 1 ? 9 - label.size() : 0, ' ') + label;
+  }
   lines.push_back(Padded(gears, cells) + RightAlign("Resistance", 14));
   lines.push_back(std::string(width, '-'));
   for (const ForceRowTexts& row : t.forces) {
@@ -240,9 +244,10 @@ std::vector<std::string> PerformanceLines(const PerformanceTexts& t) {
     lines.push_back("Gear Change      RPM  " + RightAlign(speedUnit, 6));
     lines.push_back(std::string(27, '-'));
     for (const ShiftTexts& shift : t.shifts) {
-      lines.push_back("  " + IntToText(shift.from) + " -> " + IntToText(shift.to) +
-                      RightAlign(shift.rpm, 13) + RightAlign(shift.speed, 8) +
-                      (shift.atTop ? "  at the limit" : ""));
+      const std::string change = "  " + IntToText(shift.from) + " -> " + IntToText(shift.to);
+      // "9 -> 10" takes a blank after it, so the figures stay in their columns.
+      lines.push_back(change + RightAlign(shift.rpm, 21 - change.size()) +
+                      RightAlign(shift.speed, 8) + (shift.atTop ? "  at the limit" : ""));
     }
     lines.push_back("");
   }

@@ -56,6 +56,37 @@ SearchResult Search(const SearchRequest& request, unsigned threads, SolveProgres
   return result;
 }
 
+SteppedSearch::SteppedSearch(SearchRequest request) : request_(std::move(request)) {
+  if (request_.gearSets)
+    sets_ = GearSetsToTry(request_.inputs, request_.enteredName,
+                          request_.ownSets ? std::span<const GearSet>(request_.ownSets->Rows())
+                                           : std::span<const GearSet>());
+}
+
+bool SteppedSearch::Step(std::size_t sets) {
+  if (Finished()) return true;
+  if (!request_.gearSets) {
+    result_ = Search(request_, 1);
+    return true;
+  }
+  for (; sets > 0 && next_ < sets_.size(); --sets, ++next_)
+    SolveOneGearSet(request_.inputs, request_.target, request_.range, sets_[next_]);
+  if (next_ < sets_.size()) return false;
+  RankGearSets(request_.target, sets_);
+  SearchResult result;
+  result.ownSets = request_.ownSets;
+  result.texts = GearSetSolveTexts(sets_, request_.target, request_.inputs.metric);
+  result.gearSets = std::move(sets_);
+  result_ = std::move(result);
+  return true;
+}
+
+double SteppedSearch::Progress() const {
+  if (result_) return 1;
+  if (sets_.empty()) return 0;
+  return static_cast<double>(next_) / static_cast<double>(sets_.size());
+}
+
 SolveJob::SolveJob(SearchRequest request, unsigned threads) : request_(std::move(request)) {
   const auto run = [this, threads] {
     SearchResult found = Search(request_, threads, &progress_);

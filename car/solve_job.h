@@ -55,6 +55,31 @@ struct SearchResult {
 SearchResult Search(const SearchRequest& request, unsigned threads,
                     SolveProgress* progress = nullptr);
 
+// The search a share at a time on the calling thread, for a face with one thread that must
+// stay responsive between the shares (a page): the same result as Search, or nothing once
+// cancelled.
+class SteppedSearch {
+ public:
+  explicit SteppedSearch(SearchRequest request);
+
+  // Up to `sets` more gear sets searched (a search over the final drives alone is done in one
+  // step); true once finished.
+  bool Step(std::size_t sets);
+  // The share done, 0 to 1.
+  double Progress() const;
+  void Cancel() { cancelled_ = true; }
+  bool Finished() const { return cancelled_ || result_.has_value(); }
+  // Once finished: the result, or nothing when it was cancelled.
+  const std::optional<SearchResult>& Result() const { return result_; }
+
+ private:
+  SearchRequest request_;
+  std::vector<GearSetResult> sets_;
+  std::size_t next_ = 0;
+  bool cancelled_ = false;
+  std::optional<SearchResult> result_;
+};
+
 class SolveJob {
  public:
   // Starts the search on a thread of its own, spread over `threads` workers.

@@ -1,5 +1,8 @@
 #include "car/solve_texts.h"
 
+#include <string_view>
+#include <utility>
+
 #include "calc/number_text.h"
 
 namespace ratiokit {
@@ -71,6 +74,18 @@ SolveTexts GearSetSolveTexts(const std::vector<GearSetResult>& results, const So
   for (const GearSetResult& set : results)
     texts.rows.push_back(
         {set.name, FinalDriveText(set.best.finalDrive), ValueText(set.best.value, target, metric)});
+  return texts;
+}
+
+SolveTexts InMachineUnits(SolveTexts texts) {
+  const auto lower = [](std::string& text) {
+    for (const auto& [caption, unit] : {std::pair{"Km/h", "km/h"}, std::pair{"Mph", "mph"}})
+      for (std::size_t at = text.find(caption); at != std::string::npos;
+           at = text.find(caption, at + 1))
+        text.replace(at, std::string_view(caption).size(), unit);
+  };
+  lower(texts.target);
+  lower(texts.unit);
   return texts;
 }
 

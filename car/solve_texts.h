@@ -33,6 +33,10 @@ SolveTexts FinalDriveSolveTexts(const std::vector<FinalDriveResult>& results,
 SolveTexts GearSetSolveTexts(const std::vector<GearSetResult>& results, const SolveTarget& target,
                              bool metric);
 
+// The texts with the speed unit spelt as JSON and CSV spell units ("km/h", "mph") in the
+// target and the unit; the report's "Km/h" and "Mph" are the window's captions.
+SolveTexts InMachineUnits(SolveTexts texts);
+
 std::vector<std::string> SolveLines(const SolveTexts& texts);
 
 }  // namespace ratiokit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -62,30 +63,40 @@ Keyed KeyedEntry(const GearSet& entry) {
   return k;
 }
 
-const std::vector<Keyed>& KeyedCatalogue() {
-  static const std::vector<Keyed> keyed = [] {
-    std::vector<Keyed> all;
-    for (const GearSet& entry : GearSetCatalogue()) all.push_back(KeyedEntry(entry));
-    return all;
-  }();
+// Entries keyed, and every form's key with the place of its entry, sorted by key. The
+// keys point into the entries' strings, which a move of the vectors leaves in place.
+struct KeyedList {
+  std::vector<Keyed> entries;
+  std::vector<std::pair<std::string_view, std::size_t>> keys;
+};
+
+KeyedList KeyedListOf(std::span<const GearSet> sets) {
+  KeyedList list;
+  list.entries.reserve(sets.size());
+  for (const GearSet& entry : sets) list.entries.push_back(KeyedEntry(entry));
+  for (std::size_t i = 0; i < list.entries.size(); ++i)
+    for (const std::string& key : list.entries[i].keys) list.keys.emplace_back(key, i);
+  std::sort(list.keys.begin(), list.keys.end());
+  return list;
+}
+
+const KeyedList& KeyedCatalogue() {
+  static const KeyedList keyed = KeyedListOf(GearSetCatalogue());
   return keyed;
 }
 
-// The built-in sets, keyed once, and the user's own, keyed for each look-up.
-class KeyedEntries {
- public:
-  explicit KeyedEntries(std::span<const GearSet> own) {
-    for (const GearSet& entry : own) own_.push_back(KeyedEntry(entry));
-  }
-  template <typename Visit>
-  void ForEach(Visit visit) const {
-    for (const Keyed& k : KeyedCatalogue()) visit(k);
-    for (const Keyed& k : own_) visit(k);
-  }
-
- private:
-  std::vector<Keyed> own_;
-};
+// The entries of `list` with a form whose key is `key`, or starts with it, in menu order.
+void AddFitting(const KeyedList& list, const std::string& key, bool prefix,
+                std::vector<const GearSet*>& found) {
+  std::vector<std::size_t> places;
+  const std::pair<std::string_view, std::size_t> from(key, 0);
+  for (auto it = std::lower_bound(list.keys.begin(), list.keys.end(), from);
+       it != list.keys.end() && (prefix ? it->first.starts_with(key) : it->first == key); ++it)
+    places.push_back(it->second);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  for (const std::size_t place : places) found.push_back(list.entries[place].entry);
+}
 
 // How far what was typed is from a form, in the edits that turn one into the other:
 // insertions, deletions, substitutions and swaps of two neighbours, the usual slips of a
@@ -95,10 +106,12 @@ class KeyedEntries {
 // more), so only the cells up to `limit` off the diagonal are worked out, each further
 // off holding more than that, and the table stops at a row with nothing within it: every
 // later cell comes from that row or the one before, adding one to what lies past the
-// limit already. The rows are kept from call to call.
+// limit already. The rows are kept from call to call. Without `prefix`, only the whole
+// form counts.
 class EditDistance {
  public:
-  std::size_t Closeness(std::string_view typed, std::string_view form, std::size_t limit) {
+  std::size_t Closeness(std::string_view typed, std::string_view form, std::size_t limit,
+                        bool prefix = true) {
     const std::size_t n = typed.size(), m = form.size(), over = limit + 1;
     if (n > m + limit) return over;
     for (std::vector<std::size_t>* row : {&before_, &previous_, &current_})
@@ -124,7 +137,7 @@ class EditDistance {
       std::swap(before_, previous_);
       std::swap(previous_, current_);
     }
-    return std::min(previous_[std::min(n, m)], previous_[m]);
+    return prefix ? std::min(previous_[std::min(n, m)], previous_[m]) : previous_[m];
   }
 
  private:
@@ -135,7 +148,8 @@ class EditDistance {
 // word (each word against the entry's word it comes closest to, whatever their order),
 // each counted up to `limit` + 1. The nearer of the two ranks first, the other breaks a
 // tie: "WY 5 Spd" is one slip from "AWY 5 Spd" both ways, but from "Sierra 2.0 Type 9/N
-// 5 Spd" only word by word.
+// 5 Spd" only word by word. A word of one letter is no abbreviation: "b" for "N" is a slip,
+// not the start of "BGH".
 using Nearness = std::pair<std::size_t, std::size_t>;
 
 Nearness Score(const std::string& key, const std::vector<std::string>& words, const Keyed& entry,
@@ -147,20 +161,12 @@ Nearness Score(const std::string& key, const std::vector<std::string>& words, co
   for (const std::string& word : words) {
     std::size_t nearest = limit + 1 - sum;
     for (const std::string& entryWord : entry.words)
-      nearest = std::min(nearest, distance.Closeness(word, entryWord, limit - sum));
+      nearest =
+          std::min(nearest, distance.Closeness(word, entryWord, limit - sum, word.size() > 1));
     sum += nearest;
     if (sum > limit) break;
   }
   return std::minmax(whole, sum);
-}
-
-template <typename Fits>
-std::vector<const GearSet*> EntriesWhere(const KeyedEntries& entries, Fits fits) {
-  std::vector<const GearSet*> found;
-  entries.ForEach([&](const Keyed& k) {
-    if (std::any_of(k.keys.begin(), k.keys.end(), fits)) found.push_back(k.entry);
-  });
-  return found;
 }
 
 GearSetLookup Decided(std::vector<const GearSet*> entries) {
@@ -170,16 +176,18 @@ GearSetLookup Decided(std::vector<const GearSet*> entries) {
 
 // The entries nearest to what was typed, nearest first and in menu order among equals;
 // none further than a third of the letters, but one slip is always near enough.
-std::vector<const GearSet*> Closest(const KeyedEntries& entries, std::string_view typed,
+std::vector<const GearSet*> Closest(const KeyedList& own, std::string_view typed,
                                     const std::string& key) {
   const std::size_t nearEnough = std::max<std::size_t>(1, key.size() / 3);
   const std::vector<std::string> words = WordKeys(typed);
   std::vector<std::pair<Nearness, const GearSet*>> scored;
   EditDistance distance;
-  entries.ForEach([&](const Keyed& k) {
-    const Nearness score = Score(key, words, k, nearEnough, distance);
-    if (score.first <= nearEnough) scored.emplace_back(score, k.entry);
-  });
+  for (const KeyedList* list : {&KeyedCatalogue(), &own}) {
+    for (const Keyed& k : list->entries) {
+      const Nearness score = Score(key, words, k, nearEnough, distance);
+      if (score.first <= nearEnough) scored.emplace_back(score, k.entry);
+    }
+  }
   std::stable_sort(scored.begin(), scored.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<const GearSet*> closest;
@@ -198,24 +206,44 @@ std::string GearSetKey(std::string_view text) {
 }
 
 GearSetLookup LookUpGearSet(std::string_view typed, std::span<const GearSet> own) {
+  return GearSetFinder(own).LookUp(typed);
+}
+
+struct GearSetFinder::Keys {
+  KeyedList own;
+};
+
+GearSetFinder::GearSetFinder(std::span<const GearSet> own)
+    : keys_(std::make_unique<const Keys>(Keys{KeyedListOf(own)})) {}
+
+GearSetFinder::~GearSetFinder() = default;
+
+GearSetLookup GearSetFinder::LookUp(std::string_view typed) const {
   const std::string key = GearSetKey(typed);
   if (key.empty()) return {};
-  const KeyedEntries entries(own);
-  std::vector<const GearSet*> exact =
-      EntriesWhere(entries, [&key](const std::string& form) { return form == key; });
-  if (!exact.empty()) return Decided(std::move(exact));
-  std::vector<const GearSet*> prefixed =
-      EntriesWhere(entries, [&key](const std::string& form) { return form.starts_with(key); });
-  if (!prefixed.empty()) return Decided(std::move(prefixed));
-  return {GearSetLookupOutcome::Unknown, Closest(entries, typed, key)};
+  for (const bool prefix : {false, true}) {
+    std::vector<const GearSet*> found;
+    AddFitting(KeyedCatalogue(), key, prefix, found);
+    AddFitting(keys_->own, key, prefix, found);
+    if (!found.empty()) return Decided(std::move(found));
+  }
+  return {GearSetLookupOutcome::Unknown, Closest(keys_->own, typed, key)};
 }
 
 std::vector<const GearSet*> SearchGearSets(std::string_view typed, std::span<const GearSet> own) {
   const std::string key = GearSetKey(typed);
   if (key.empty()) return {};
-  return EntriesWhere(KeyedEntries(own), [&key](const std::string& form) {
-    return form.find(key) != std::string::npos;
-  });
+  const KeyedList ownKeyed = KeyedListOf(own);
+  std::vector<const GearSet*> found;
+  for (const KeyedList* list : {&KeyedCatalogue(), &ownKeyed}) {
+    for (const Keyed& k : list->entries) {
+      if (std::any_of(k.keys.begin(), k.keys.end(), [&key](const std::string& form) {
+            return form.find(key) != std::string::npos;
+          }))
+        found.push_back(k.entry);
+    }
+  }
+  return found;
 }
 
 }  // namespace ratiokit

@@ -3,6 +3,7 @@
 // regard to case, blanks and punctuation; a prefix that fits one entry is enough.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,23 @@ struct GearSetLookup {
 // sets (OwnGearSets::Rows()), looked up after the built-in ones by the same rules, so a
 // name that both have fits both.
 GearSetLookup LookUpGearSet(std::string_view typed, std::span<const GearSet> own = {});
+
+// The same look-up for one who looks up many texts, such as every name of every set: the
+// forms of every entry are keyed and sorted once, so a look-up that fits costs the same
+// among thousands of sets of one's own as among a few. `own` must outlive it.
+class GearSetFinder {
+ public:
+  explicit GearSetFinder(std::span<const GearSet> own = {});
+  GearSetFinder(const GearSetFinder&) = delete;
+  GearSetFinder& operator=(const GearSetFinder&) = delete;
+  ~GearSetFinder();
+
+  GearSetLookup LookUp(std::string_view typed) const;
+
+ private:
+  struct Keys;
+  std::unique_ptr<const Keys> keys_;
+};
 
 // The entries that hold what is typed anywhere in their handler, name, caption or menu path,
 // compared as the look-up compares, in menu order (the user's own after the built-in ones):

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "calc/arithmetic_fault.h"
@@ -37,6 +39,22 @@ bool SameGroup(std::string_view a, std::string_view b) {
 }  // namespace
 
 namespace {
+
+// The first set of each name, found without passing the others.
+class SetsByName {
+ public:
+  explicit SetsByName(const std::vector<OwnGearSet>& sets) {
+    for (std::size_t i = 0; i < sets.size(); ++i) first_.emplace(GearSetKey(sets[i].name), i);
+  }
+  std::optional<std::size_t> Find(std::string_view name) const {
+    const auto found = first_.find(GearSetKey(name));
+    if (found == first_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> first_;
+};
 
 // The same as the set of `sets` at `at` but for how the name and the group are spelt.
 bool AlreadyHeld(const std::vector<OwnGearSet>& sets, std::size_t at, const OwnGearSet& set) {
@@ -114,18 +132,19 @@ void PutOwnGearSet(std::vector<OwnGearSet>& sets, OwnGearSet set) {
 
 std::vector<std::string> OwnGearSetGroups(const std::vector<OwnGearSet>& sets) {
   std::vector<std::string> groups;
+  std::unordered_set<std::string_view> seen;
   for (const OwnGearSet& set : sets)
-    if (!set.group.empty() && std::find(groups.begin(), groups.end(), set.group) == groups.end())
-      groups.push_back(set.group);
+    if (!set.group.empty() && seen.insert(set.group).second) groups.push_back(set.group);
   std::sort(groups.begin(), groups.end(), Before);
   return groups;
 }
 
 std::vector<std::string> ClashingGearSetNames(const std::vector<OwnGearSet>& sets,
                                               const std::vector<OwnGearSet>& incoming) {
+  const SetsByName byName(sets);
   std::vector<std::string> names;
   for (const OwnGearSet& set : incoming) {
-    const auto at = FindOwnGearSet(sets, set.name);
+    const auto at = byName.Find(set.name);
     if (at && !AlreadyHeld(sets, *at, set)) names.push_back(set.name);
   }
   return names;
@@ -134,11 +153,11 @@ std::vector<std::string> ClashingGearSetNames(const std::vector<OwnGearSet>& set
 GearSetMerge PlanGearSetMerge(const std::vector<OwnGearSet>& sets,
                               const std::vector<OwnGearSet>& incoming, bool replace) {
   GearSetMerge merge;
-  std::vector<OwnGearSet> seen;
+  const SetsByName byName(sets);
+  std::unordered_set<std::string> seen;
   for (const OwnGearSet& set : incoming) {
-    if (FindOwnGearSet(seen, set.name)) continue;
-    seen.push_back(set);
-    const auto at = FindOwnGearSet(sets, set.name);
+    if (!seen.insert(GearSetKey(set.name)).second) continue;
+    const auto at = byName.Find(set.name);
     if (!at) {
       merge.added.push_back(set.name);
     } else if (AlreadyHeld(sets, *at, set)) {

@@ -447,10 +447,11 @@ void GearChartBuilder::PlaceDataLabels(LabelPlacer& placer) {
   placer.AvoidLine({c_.plot.left, c_.plot.top}, {c_.plot.right, c_.plot.top}, 3);
 
   // The most tied to their places first: the speeds at the limit, the gears' names, then
-  // the drops, A's before B's, and the peak power. A label of B that says what A's says for
-  // the same gear, at the same place, is A's: B's lines run there along A's.
+  // the drops, A's before B's, and the peak power. A label of B that says what A's says at
+  // the very point of A's (within half a pixel: B's line is drawn on A's) is A's; anywhere
+  // else, however near, it is another point of the chart and keeps its own label.
   const auto sameAsA = [&](const std::string& text, Point at, const std::string& aText, Point aAt) {
-    return text == aText && Hypotenuse(at.x - aAt.x, at.y - aAt.y) < 12;
+    return text == aText && std::abs(at.x - aAt.x) < 0.5 && std::abs(at.y - aAt.y) < 0.5;
   };
   for (const DrawnReport& r : reports) {
     for (const GearSpeedRow& row : r.t->gears) {

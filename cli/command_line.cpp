@@ -88,7 +88,18 @@ const std::vector<OptionName>& LongOptions() {
                                    {"--low-range", false},
                                    {"--high-range", false},
                                    {"--gear-set-file", true}};
+    // The fields by their number, --gear2 before --gear10, as a list of them reads.
+    const std::size_t fieldsFrom = all.size();
     for (const auto& [name, field] : FieldOptions()) all.push_back({name, true});
+    std::stable_sort(all.begin() + static_cast<std::ptrdiff_t>(fieldsFrom), all.end(),
+                     [](const OptionName& a, const OptionName& b) {
+                       const std::string_view x = a.name, y = b.name;
+                       const std::size_t xs = x.find_last_not_of("0123456789") + 1;
+                       const std::size_t ys = y.find_last_not_of("0123456789") + 1;
+                       if (x.substr(0, xs) != y.substr(0, ys)) return x < y;
+                       return x.size() - xs < y.size() - ys ||
+                              (x.size() - xs == y.size() - ys && x < y);
+                     });
     for (const CarInputName& car : CarInputNames())
       all.push_back({car.option, car.input != CarInput::ShiftAtLimit});
     return all;
@@ -122,9 +133,11 @@ bool LooksLikeTeeth(FieldId field, const std::string& text) {
 // A tooth pair, or what the field's keys can type. Anything else is refused as it always was,
 // a "/" that makes no pair included.
 void CheckFieldText(const std::string& option, FieldId field, const std::string& text) {
-  if (LooksLikeTeeth(field, text) && ParseToothPair(text)) return;
+  const bool teeth = LooksLikeTeeth(field, text);
+  if (teeth && ParseToothPair(text)) return;
   if (!FieldRules().Field(field).Acceptable(text))
-    throw UsageError{option + ": '" + text + "' is not a value the field accepts"};
+    throw UsageError{option + ": '" + text + "' is not a value the field accepts" +
+                     (teeth ? "; a tooth pair is driven/driving, 1 to 999 teeth each" : "")};
 }
 
 // The choice that `value` names; a usage error lists the names (`a, b or c`) otherwise.
@@ -155,16 +168,10 @@ SessionAction EnterField(const std::string& option, const std::string& value, Fi
 
 // A comma in a field's value: the field reads every comma as a thousands separator and
 // drops it, which is right only where the commas do group thousands (6,500 or 12,500.5);
-// that value reads as the field reads it, with a note. Anything else is a usage error
-// with a hint, since 3,9 for 3.9 would read as 39.
-std::optional<std::string> GroupingNote(const std::string& option, FieldId field,
-                                        const std::string& text) {
-  if (text.find(',') == std::string::npos) return std::nullopt;
-  std::string read;
-  for (const char c : text)
-    if (c != ',') read += c;
-  if (!HasStrayComma(text))
-    return option + ": '" + text + "' reads as " + read + ", the commas grouping thousands";
+// that value reads as the field reads it, silently as it always has. Anything else is a
+// usage error with a hint, since 3,9 for 3.9 would read as 39.
+void CheckGrouping(const std::string& option, FieldId field, const std::string& text) {
+  if (text.find(',') == std::string::npos || !HasStrayComma(text)) return;
   const bool decimal = FieldRules().Field(field).Kind() != FieldKind::Integer;
   std::string fixed = text;
   if (const std::size_t comma = text.find(','); comma == text.rfind(',')) fixed[comma] = '.';
@@ -451,16 +458,8 @@ void Parser::Apply(const std::string& option, const std::string& value) {
         option, "", [item](MainFormLogic& form, Messages&) { form.PickUnitItem(item); }});
   } else if (const auto field = FieldOptions().find(option); field != FieldOptions().end()) {
     CheckFieldText(option, field->second, value);
-    const std::optional<std::string> note = GroupingNote(option, field->second, value);
-    SessionAction enter = EnterField(option, value, field->second, value);
-    if (note) {
-      enter.run = [run = std::move(enter.run), note = *note](MainFormLogic& form,
-                                                             Messages& messages) {
-        messages.push_back({MessageKind::Note, note});
-        run(form, messages);
-      };
-    }
-    session.actions.push_back(std::move(enter));
+    CheckGrouping(option, field->second, value);
+    session.actions.push_back(EnterField(option, value, field->second, value));
   } else if (IsCarValueOption(option) || IsCarFlag(option)) {
     session.actions.push_back(CarOptionAction(option, value, files_));
   } else if (option == "--performance") {

@@ -26,6 +26,7 @@ std::span<const std::string_view> ShownRatios(const GearSet& e) {
 
 std::string TextList(std::span<const GearSet> own) {
   const std::vector<const GearSet*> listed = Listed(own);
+  const GearSetFinder finder(own);
   std::size_t pathWidth = 0, nameWidth = 0;
   for (const GearSet* e : listed) {
     pathWidth = std::max(pathWidth, GearSetPath(*e).size());
@@ -43,15 +44,16 @@ std::string TextList(std::span<const GearSet> own) {
       out += IsAbsentGear(ratio) ? "-" : ratio;
     }
     // A name that another set has too picks neither: say what does.
-    const GearSetLookup byName = LookUpGearSet(e->name, own);
+    const GearSetLookup byName = finder.LookUp(e->name);
     if (byName.outcome != GearSetLookupOutcome::Found || byName.entries.front() != e)
-      out += "  (shared name: --gear-set \"" + NameToType(*e, own) + "\")";
+      out += "  (shared name: --gear-set \"" + NameToType(*e, finder) + "\")";
     out += '\n';
   }
   return out;
 }
 
 std::string JsonList(std::span<const GearSet> own) {
+  const GearSetFinder finder(own);
   std::string out;
   JsonWriter json(out);
   json.BeginArray();
@@ -61,7 +63,7 @@ std::string JsonList(std::span<const GearSet> own) {
     json.Member("path", GearSetPath(*e));
     json.Member("caption", e->caption);
     json.Member("name", e->name);
-    json.Member("name_to_type", NameToType(*e, own));
+    json.Member("name_to_type", NameToType(*e, finder));
     json.Member("handler", e->handler);
     json.Key("ratios");
     json.BeginArray();
@@ -82,6 +84,7 @@ std::string JsonList(std::span<const GearSet> own) {
 
 std::string CsvList(std::span<const GearSet> own) {
   const std::vector<const GearSet*> listed = Listed(own);
+  const GearSetFinder finder(own);
   std::size_t gears = 6;
   for (const GearSet* e : listed) gears = std::max(gears, GearTexts(*e).size());
   std::vector<std::string> header = {"maker", "path", "caption", "name", "name_to_type", "handler"};
@@ -91,7 +94,7 @@ std::string CsvList(std::span<const GearSet> own) {
   for (const GearSet* e : listed) {
     std::vector<std::string> record = {std::string(GearSetMaker(*e)), GearSetPath(*e),
                                        std::string(e->caption),       std::string(e->name),
-                                       NameToType(*e, own),           std::string(e->handler)};
+                                       NameToType(*e, finder),        std::string(e->handler)};
     for (std::string_view ratio : GearTexts(*e))
       record.emplace_back(IsAbsentGear(ratio) ? std::string_view() : ratio);
     record.resize(header.size());
@@ -103,6 +106,10 @@ std::string CsvList(std::span<const GearSet> own) {
 }  // namespace
 
 std::string NameToType(const GearSet& entry, std::span<const GearSet> own) {
+  return NameToType(entry, GearSetFinder(own));
+}
+
+std::string NameToType(const GearSet& entry, const GearSetFinder& finder) {
   const std::string path = GearSetPath(entry);
   std::vector<std::string> forms = {std::string(entry.caption), std::string(entry.name)};
   for (std::size_t slash = path.find('/'); slash != std::string::npos;
@@ -112,7 +119,7 @@ std::string NameToType(const GearSet& entry, std::span<const GearSet> own) {
   std::string best = path;
   for (const std::string& form : forms) {
     if (form.size() >= best.size()) continue;
-    const GearSetLookup lookup = LookUpGearSet(form, own);
+    const GearSetLookup lookup = finder.LookUp(form);
     if (lookup.outcome == GearSetLookupOutcome::Found && lookup.entries.front() == &entry)
       best = form;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/gear_set.h"
+#include "catalogue/gear_set_lookup.h"
 #include "cli/command_line.h"
 
 namespace ratiokit {
@@ -14,6 +15,8 @@ namespace ratiokit {
 // its captions on) that --gear-set takes for this entry alone; the path always is one.
 // `own`: the user's sets (OwnGearSets::Rows()), which --gear-set looks up too.
 std::string NameToType(const GearSet& entry, std::span<const GearSet> own = {});
+// The same with the look-up of the built-in sets and the user's own at hand.
+std::string NameToType(const GearSet& entry, const GearSetFinder& finder);
 
 // The built-in entries, then `own`. Text: one line per entry, its path, its name and the
 // ratios of the gears it has, in aligned columns; an entry whose name another has too

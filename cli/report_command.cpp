@@ -171,9 +171,9 @@ constexpr const char* kHelp =
     "  1  Calculate refused the inputs or failed, a value made a calculation fail,\n"
     "     a file could not be written, or stdout could not be written; in a batch,\n"
     "     any line that was not complete\n"
-    "  2  the options are wrong: an unknown option, a missing value, a value the\n"
-    "     field would refuse, a gear-set name that fits none or several; nothing is\n"
-    "     calculated\n";
+    "  2  the options are wrong: an unknown or ambiguous option, a missing value, a\n"
+    "     value the field would refuse, a gear-set name that fits none or several,\n"
+    "     a settings or setup file that cannot be read; nothing is calculated\n";
 
 int Finish(std::ostream& out, std::ostream& err, int status) {
   out.flush();

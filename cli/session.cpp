@@ -87,6 +87,12 @@ void Session::Play(const SessionPlan& plan) {
   }
   failed_ = !Guarded([&] { form_.CalcBtnClick(); });
   complete_ = !failed_ && messages_.size() == calculateFrom_;
+  // As in the window, the switch without a ratio leaves every gear in high range; a ratio
+  // of 0 is none, as a gear of 0 is.
+  if (complete_ && form_.LowRangeOn() && form_.LowRangeEdit().Empty())
+    messages_.push_back({MessageKind::Note,
+                         "the low range is on, but there is no low-range ratio "
+                         "(--low-range-ratio): the report is in high range"});
   nameOfA_ = LabelOfA(NameOfA(plan), started.ChangedIn(form_));
   performanceAsked_ = plan.performance;
   if (complete_ && plan.compare) CompareWith(*plan.compare);

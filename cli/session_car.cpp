@@ -1,5 +1,6 @@
 // The car's part of a session: after a complete report, the performance, its comparison
 // with B, the searches and the variants.
+#include <string_view>
 #include <variant>
 
 #include "calc/arithmetic_fault.h"
@@ -17,9 +18,18 @@
 namespace ratiokit {
 namespace {
 
-std::string ProblemText(const CarProblem& problem) {
-  return (problem.input ? OptionOf(*problem.input) : std::string("--performance")) + ": " +
-         problem.text + problem.commandHint;
+// The problem after the option of the input it is about, or else after `asked`: the
+// option that asked for the model's figures.
+std::string ProblemText(const CarProblem& problem, const std::string& asked = "--performance") {
+  return (problem.input ? OptionOf(*problem.input) : asked) + ": " + problem.text +
+         problem.commandHint;
+}
+
+// A variant's column tells the problem of its own value: the option only where an input
+// is at fault.
+std::string VariantProblemText(const CarProblem& problem) {
+  return (problem.input ? OptionOf(*problem.input) + ": " : std::string()) + problem.text +
+         problem.commandHint;
 }
 
 // The performance of a form's report, or the problem that keeps the model from it; the
@@ -59,7 +69,7 @@ void Session::ComparePerformance() {
 void Session::Solve(const SolveRequest& request) {
   if (const std::optional<CarProblem> problem =
           SearchProblem(form_, car_, request.target, request.gearSets))
-    return CarError(ProblemText(*problem));
+    return CarError(ProblemText(*problem, "--solve"));
   SearchRequest search =
       SearchRequestOf(form_, car_, request.target, request.range, request.gearSets);
   search.ownSets = request.ownSets;
@@ -67,7 +77,7 @@ void Session::Solve(const SolveRequest& request) {
 }
 
 void Session::Vary(const VaryRequest& request) {
-  VariantRequest variants{request.what, request.values, {}, ProblemText};
+  VariantRequest variants{request.what, request.values, {}, VariantProblemText};
   for (const std::vector<SessionAction>& actions : request.actions) {
     std::vector<VariantEdit> edits;
     for (const SessionAction& action : actions) {
@@ -80,6 +90,18 @@ void Session::Vary(const VaryRequest& request) {
     variants.edits.push_back(std::move(edits));
   }
   variants_ = RunVariants(form_, car_, variants);
+  // The table shows "-" for a variant without its figures; the reason ("3.9: ...") is an
+  // error too, each line of a Calculate warning after the value.
+  for (const std::string& problem : variants_->problems) {
+    const std::size_t colon = problem.find(": ");
+    const std::string where = "--vary " + problem.substr(0, colon + 2);
+    std::string_view text = std::string_view(problem).substr(colon + 2);
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+      CarError(where + std::string(text.substr(0, end)));
+      text.remove_prefix(end + 1);
+    }
+    CarError(where + std::string(text));
+  }
 }
 
 }  // namespace ratiokit

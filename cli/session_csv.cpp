@@ -74,13 +74,10 @@ std::vector<Record> CarRows(const Session& session, CsvTable table) {
                       unit, shift.atTop ? "1" : "0"});
   }
   if (table == CsvTable::Solve && session.Solution()) {
-    const SolveTexts& solved = *session.Solution();
+    const SolveTexts solved = InMachineUnits(*session.Solution());
     int rank = 0;
     for (const SolveRowTexts& row : solved.rows)
-      rows.push_back({std::to_string(++rank), row.gearSet, row.finalDrive, row.value,
-                      solved.unit == "Km/h"  ? "km/h"
-                      : solved.unit == "Mph" ? "mph"
-                                             : solved.unit,
+      rows.push_back({std::to_string(++rank), row.gearSet, row.finalDrive, row.value, solved.unit,
                       solved.target});
   }
   if (table == CsvTable::Variants && session.Variants()) {

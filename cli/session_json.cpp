@@ -237,7 +237,8 @@ void PerformanceObject(JsonWriter& json, const PerformanceTexts& p) {
   json.EndObject();
 }
 
-void SolveObject(JsonWriter& json, const SolveTexts& solved) {
+void SolveObject(JsonWriter& json, const SolveTexts& texts) {
+  const SolveTexts solved = InMachineUnits(texts);
   const auto row = [&](const SolveRowTexts& r) {
     json.BeginObject();
     if (solved.gearSets) json.Member("gear_set", r.gearSet);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "calc/arithmetic_fault.h"
+#include "calc/number_text.h"
 #include "car/form_performance.h"
 #include "export/csv_writer.h"
 #include "settings/setup_file.h"
@@ -93,6 +94,17 @@ VariantEdit EditFor(VariedInput what, std::string value) {
     return form.EnterField(field, value) ? std::string()
                                          : "'" + value + "' is not a value the field takes";
   };
+}
+
+VariantRequest VariantsOf(VariedInput what, const std::vector<std::string>& values) {
+  VariantRequest request{VariedName(what), {}, {}, {}};
+  for (const std::string& text : values) {
+    std::string value = TrimmedText(text);
+    if (value.empty()) continue;
+    request.edits.push_back({EditFor(what, value)});
+    request.labels.push_back(std::move(value));
+  }
+  return request;
 }
 
 }  // namespace ratiokit

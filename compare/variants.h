@@ -40,5 +40,8 @@ const char* VariedName(VariedInput what);
 // The final drive or the RPM limit typed into its field and left, or a tyre size entered in
 // any notation the tyre fields take.
 VariantEdit EditFor(VariedInput what, std::string value);
+// What a Variants form's value fields ask for: each value given, trimmed, an edit of its own;
+// the empty fields passed over. No labels when no value is given.
+VariantRequest VariantsOf(VariedInput what, const std::vector<std::string>& values);
 
 }  // namespace ratiokit

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "files/text_file.h"
+
 namespace ratiokit {
 
 IniDocument IniDocument::Load(const std::string& path, FileSystem& files, std::size_t maxBytes) {
@@ -14,6 +16,23 @@ IniDocument IniDocument::Load(const std::string& path, FileSystem& files, std::s
   }
   if (!bytes.Value()) return document;
   document.Decode(std::move(*std::move(bytes).Value()));
+  return document;
+}
+
+IniDocument IniDocument::LoadTextFile(const std::string& path, FileSystem& files,
+                                      std::size_t maxBytes) {
+  IniDocument document;
+  const IoResult<FileKind> kind = files.KindOf(path);
+  if (kind && kind.Value() == FileKind::Missing) return document;
+  document.exists_ = true;
+  IoResult<DecodedText> text = ReadTextFile(path, files, maxBytes);
+  if (!text) {
+    document.readError_ = IoError{text.Reason()};
+    return document;
+  }
+  DecodedText decoded = std::move(text).Value();
+  document.text_ = IniText(std::move(decoded.text));
+  document.encoding_ = decoded.encoding;
   return document;
 }
 

@@ -21,6 +21,9 @@ class IniDocument {
   // cannot be read, not as text, or not whole since it holds more than `maxBytes`, reads as
   // empty and refuses Save, so that it is kept.
   static IniDocument Load(const std::string& path, FileSystem& files, std::size_t maxBytes);
+  // The same for a file that must be text as setup files are (ReadTextFile): one that is
+  // not a regular file or holds binary bytes does not read either, and so is kept.
+  static IniDocument LoadTextFile(const std::string& path, FileSystem& files, std::size_t maxBytes);
   // Bytes read from elsewhere, decoded as Load decodes a file's.
   static IniDocument FromBytes(std::string bytes);
   // A text already in memory, saved as 8-bit text.

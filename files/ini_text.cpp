@@ -1,6 +1,7 @@
 #include "files/ini_text.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace ratiokit {
 
@@ -12,15 +13,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && Lower(a[i]) != Lower(b[i])) return false;
-  return true;
 }
 
 bool HoldsLineEnd(std::string_view text) {
@@ -89,23 +81,64 @@ IniText::Line IniText::Read(Span content, End end) const {
   return line;
 }
 
+const IniIndex& IniText::Index() const {
+  if (!indexed_) {
+    index_.Clear();
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+      if (lines_[at].kind == Kind::Section) index_.Add(IniNameHash()(Text(lines_[at].name)), at);
+    indexed_ = true;
+  }
+  return index_;
+}
+
+std::optional<std::size_t> IniText::FirstSection(std::string_view section) const {
+  const auto named = [&](std::size_t at) { return SameIniName(Text(lines_[at].name), section); };
+  // Passing the few lines of a settings file costs less than hashing the name.
+  if (!indexed_ && lines_.size() <= kLinesWithoutIndex) {
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+      if (lines_[at].kind == Kind::Section && named(at)) return at;
+    return std::nullopt;
+  }
+  return Index().First(IniNameHash()(section), named);
+}
+
 IniText::Place IniText::Locate(std::string_view section, std::string_view key) const {
   Place place;
-  std::size_t at = 0;
-  for (; at < lines_.size() && !place.section; ++at)
-    if (lines_[at].kind == Kind::Section && SameName(Text(lines_[at].name), section))
-      place.section = place.last = at;
-  for (; place.section && at < lines_.size(); ++at) {
+  place.section = FirstSection(section);
+  if (!place.section) return place;
+  for (std::size_t at = *place.section + 1; at < lines_.size(); ++at) {
     const Line& line = lines_[at];
     if (line.kind == Kind::Section) break;
-    if (line.kind == Kind::Blank) continue;
-    place.last = at;
-    if (line.kind == Kind::Key && SameName(Text(line.name), key)) {
+    if (line.kind == Kind::Key && SameIniName(Text(line.name), key)) {
       place.key = at;
       break;
     }
   }
   return place;
+}
+
+std::size_t IniText::LastLineOf(std::size_t header) const {
+  std::size_t last = header;
+  for (std::size_t at = header + 1; at < lines_.size() && lines_[at].kind != Kind::Section; ++at)
+    if (lines_[at].kind != Kind::Blank) last = at;
+  return last;
+}
+
+void IniText::Insert(std::size_t at, const Line& line) {
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+  if (!indexed_) return;
+  if (at + 1 != lines_.size()) index_.Inserted(at);
+  if (line.kind == Kind::Section) index_.Add(IniNameHash()(Text(line.name)), at);
+}
+
+void IniText::Erase(std::size_t begin, std::size_t end) {
+  const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(begin);
+  const auto stop = lines_.begin() + static_cast<std::ptrdiff_t>(end);
+  const bool headers =
+      std::any_of(first, stop, [](const Line& line) { return line.kind == Kind::Section; });
+  const bool last = end == lines_.size();
+  lines_.erase(first, stop);
+  if (indexed_ && (headers || !last)) index_.Erased(begin, end);
 }
 
 std::optional<std::string> IniText::Find(std::string_view section, std::string_view key) const {
@@ -115,17 +148,16 @@ std::optional<std::string> IniText::Find(std::string_view section, std::string_v
 }
 
 bool IniText::HasSection(std::string_view section) const {
-  return Locate(section, {}).section.has_value();
+  return FirstSection(section).has_value();
 }
 
 std::vector<std::string> IniText::Sections() const {
   std::vector<std::string> names;
+  std::unordered_set<std::string_view, IniNameHash, IniNameEqual> seen;
   for (const Line& line : lines_) {
     if (line.kind != Kind::Section) continue;
     const std::string_view name = Text(line.name);
-    if (std::none_of(names.begin(), names.end(),
-                     [name](const std::string& seen) { return SameName(seen, name); }))
-      names.emplace_back(name);
+    if (seen.insert(name).second) names.emplace_back(name);
   }
   return names;
 }
@@ -148,7 +180,7 @@ void IniText::JoinCrLf(std::size_t at) {
   const Line& next = lines_[at + 1];
   if (next.content.size != 0 || next.end != End::Lf) return;
   lines_[at].end = End::CrLf;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+  Erase(at + 1, at + 2);
 }
 
 void IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -165,21 +197,20 @@ void IniText::Set(std::string_view section, std::string_view key, std::string_vi
     const std::string changed = std::string(content.substr(0, keep)) + std::string(value);
     line = Added(changed, line.end);
   } else if (place.section) {
-    Line& last = lines_[place.last];
-    if (last.end == End::None) last.end = end;
-    const Line added = Added(keyLine, end);
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(place.last) + 1, added);
+    const std::size_t after = LastLineOf(*place.section);
+    if (lines_[after].end == End::None) lines_[after].end = end;
+    Insert(after + 1, Added(keyLine, end));
   } else {
     if (!lines_.empty()) {
       const bool blankBefore = lines_.back().kind == Kind::Blank;
       if (lines_.back().end == End::None) lines_.back().end = end;
       if (!blankBefore) {
-        lines_.push_back(Added({}, end));
+        Insert(lines_.size(), Added({}, end));
         JoinCrLf(lines_.size() - 2);
       }
     }
-    lines_.push_back(Added("[" + std::string(section) + "]", end));
-    lines_.push_back(Added(keyLine, end));
+    Insert(lines_.size(), Added("[" + std::string(section) + "]", end));
+    Insert(lines_.size(), Added(keyLine, end));
   }
   // A line end inside a name or a value makes more lines than the table holds: split again.
   if (HoldsLineEnd(section) || HoldsLineEnd(key) || HoldsLineEnd(value)) *this = IniText(Text());
@@ -188,24 +219,23 @@ void IniText::Set(std::string_view section, std::string_view key, std::string_vi
 bool IniText::Remove(std::string_view section, std::string_view key) {
   const Place place = Locate(section, key);
   if (!place.key) return false;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*place.key));
+  Erase(*place.key, *place.key + 1);
   // The section's header line is before the key's.
   JoinCrLf(*place.key - 1);
   return true;
 }
 
 bool IniText::RemoveSection(std::string_view section) {
-  const Place place = Locate(section, {});
-  if (!place.section) return false;
-  std::size_t begin = *place.section;
+  const std::optional<std::size_t> header = FirstSection(section);
+  if (!header) return false;
+  std::size_t begin = *header;
   std::size_t end = begin + 1;
   while (end < lines_.size() && lines_[end].kind != Kind::Section) ++end;
   if (end == lines_.size()) {
     while (begin > 0 && lines_[begin - 1].kind == Kind::Blank) --begin;
     // The line before keeps its end, as the last line of a text written here has one.
   }
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(begin),
-               lines_.begin() + static_cast<std::ptrdiff_t>(end));
+  Erase(begin, end);
   if (begin > 0) JoinCrLf(begin - 1);
   return true;
 }

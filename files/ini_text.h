@@ -1,7 +1,9 @@
 // The text of an INI file as a table of its lines, read and changed the way Windows'
 // private-profile functions do it, without touching the disk. The text is split once; a
 // change touches only its own lines, and the text joined back keeps every other byte.
-// CR LF, LF and a CR on its own each end a line.
+// CR LF, LF and a CR on its own each end a line. A look-up costs the same in a file of
+// thousands of sections as in one of two: past a few dozen lines, a hash index of the
+// sections is built at the first look-up and kept up to date by every change.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "files/ini_index.h"
 
 namespace ratiokit {
 
@@ -59,11 +63,10 @@ class IniText {
     End end = End::None;
   };
 
-  // Where a key is, or where it would go.
+  // Where a key is.
   struct Place {
     std::optional<std::size_t> section;  // the section's header line
     std::optional<std::size_t> key;      // the key's line
-    std::size_t last = 0;                // the section's last line that is not blank
   };
 
   // The line of bytes_ at `content`, read for its kind, name and value.
@@ -71,14 +74,26 @@ class IniText {
   std::string_view Text(Span span) const;
   // Only the first section of a name counts, and in it the first key of a name.
   Place Locate(std::string_view section, std::string_view key) const;
+  std::optional<std::size_t> FirstSection(std::string_view section) const;
+  // Where a new key of the section at `header` goes after: its last line that is not blank.
+  std::size_t LastLineOf(std::size_t header) const;
   End NewLineEnd() const;
   Line Added(std::string_view content, End end);
   // A CR alone before an empty line of LF is one CR LF: what a fresh split finds there.
   void JoinCrLf(std::size_t at);
 
+  // Every change of the table goes through these two, which keep the index.
+  void Insert(std::size_t at, const Line& line);
+  void Erase(std::size_t begin, std::size_t end);
+  const IniIndex& Index() const;
+
   // The text as split, then the content of every line changed or added since.
   std::string bytes_;
   std::vector<Line> lines_;
+  // Built at the first look-up in a text of more lines than this.
+  static constexpr std::size_t kLinesWithoutIndex = 64;
+  mutable IniIndex index_;
+  mutable bool indexed_ = false;
 };
 
 // A flag's text as a whole number, decimal or with "0x" hexadecimal: true when it is

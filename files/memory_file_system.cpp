@@ -14,7 +14,7 @@ IoResult<std::optional<std::string>> MemoryFileSystem::ReadFile(const std::strin
 }
 
 IoResult<FileKind> MemoryFileSystem::KindOf(const std::string& path) {
-  if (files_.count(path) != 0) return FileKind::Regular;
+  if (files_.count(path) != 0 || unreadable_.count(path) != 0) return FileKind::Regular;
   const std::string folder = path.ends_with('/') ? path : path + "/";
   const auto after = files_.lower_bound(folder);
   if (after != files_.end() && after->first.starts_with(folder)) return FileKind::Folder;

@@ -27,7 +27,8 @@ class MemoryFileSystem : public FileSystem {
   // The bytes of `path` as held, without a copy; nullptr when there is no such file.
   const std::string* Find(const std::string& path) const;
   void Remove(const std::string& path);
-  // From now on reading `path` fails, as for a file the user may not read.
+  // From now on reading `path` fails, as for a file the user may not read, which is there
+  // as a file all the same.
   void RefuseReads(const std::string& path);
   // From now on writing `path` fails and leaves it as it is.
   void RefuseWrites(const std::string& path);

@@ -1,10 +1,12 @@
 #include "settings/gear_sets_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <unordered_map>
 
-#include "files/text_file.h"
+#include "catalogue/gear_set_lookup.h"
 
 namespace ratiokit {
 
@@ -48,6 +50,12 @@ std::optional<OwnGearSet> ReadSection(const IniText& text, const std::string& se
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A group's name as GroupSpelling compares it.
+std::string CaseFolded(std::string text) {
+  for (char& c : text) c = Lower(c);
+  return text;
+}
 
 // The number of a section named "GearSet<n>" in any case; 0 for any other name.
 unsigned long SectionNumber(std::string_view section) {
@@ -108,7 +116,7 @@ std::string GearSetsFileText(const std::vector<OwnGearSet>& sets) {
 GearSetsFile GearSetsFile::Load(const std::string& path, FileSystem& files) {
   GearSetsFile file;
   file.path_ = path;
-  file.document_ = IniDocument::Load(path, files, kMaxGearSetsBytes);
+  file.document_ = IniDocument::LoadTextFile(path, files, kMaxGearSetsBytes);
   file.read_ = ReadGearSets(file.document_.Text());
   return file;
 }
@@ -119,25 +127,30 @@ std::optional<std::string> GearSetsFile::ReadError() const {
   return "Unable to read " + AbsolutePath(path_) + ": " + error->reason;
 }
 
-std::string GearSetsFile::NewSection() const {
-  unsigned long highest = 0;
-  for (const std::string& section : document_.Text().Sections())
-    highest = std::max(highest, SectionNumber(section));
-  return std::string(kSectionPrefix) + std::to_string(highest + 1);
-}
-
 void GearSetsFile::Write(const std::string& section, const OwnGearSet& set) {
   WriteSet(document_, section, set);
   read_ = ReadGearSets(document_.Text());
 }
 
-void GearSetsFile::Put(OwnGearSet set) {
-  set.group = GroupSpelling(read_.sets, std::move(set.group));
-  if (const auto at = FindOwnGearSet(read_.sets, set.name)) {
-    Replace(*at, set);
-  } else {
-    Write(NewSection(), set);
+void GearSetsFile::PutAll(std::vector<OwnGearSet> sets) {
+  // The sections of the sets by name and the groups' spellings, as each Put would find them
+  // in the sets before it: the first of a name or spelling counts.
+  std::unordered_map<std::string, std::string> sectionOf;
+  std::unordered_map<std::string, std::string> spellingOf;
+  for (std::size_t i = 0; i < read_.sets.size(); ++i) {
+    sectionOf.emplace(GearSetKey(read_.sets[i].name), read_.sections[i]);
+    spellingOf.emplace(CaseFolded(read_.sets[i].group), read_.sets[i].group);
   }
+  unsigned long highest = 0;
+  for (const std::string& section : document_.Text().Sections())
+    highest = std::max(highest, SectionNumber(section));
+  for (OwnGearSet& set : sets) {
+    set.group = spellingOf.emplace(CaseFolded(set.group), set.group).first->second;
+    const auto [at, added] = sectionOf.emplace(GearSetKey(set.name), std::string());
+    if (added) at->second = std::string(kSectionPrefix) + std::to_string(++highest);
+    WriteSet(document_, at->second, set);
+  }
+  read_ = ReadGearSets(document_.Text());
 }
 
 void GearSetsFile::Replace(std::size_t index, const OwnGearSet& set) {
@@ -157,12 +170,13 @@ GearSetsResult GearSetsFile::Save(FileSystem& files) const {
 
 ImportedGearSets ReadGearSetFile(const std::string& path, FileSystem& files) {
   ImportedGearSets imported;
-  IoResult<DecodedText> text = ReadTextFile(path, files, kMaxGearSetsBytes);
-  if (!text) {
-    imported.message = "Unable to open " + AbsolutePath(path) + ": " + text.Reason();
+  const IniDocument document = IniDocument::LoadTextFile(path, files, kMaxGearSetsBytes);
+  if (!document.Exists() || document.ReadError()) {
+    const IoError error = document.ReadError().value_or(SystemError(ENOENT));
+    imported.message = "Unable to open " + AbsolutePath(path) + ": " + error.reason;
     return imported;
   }
-  GearSetsRead read = ReadGearSets(IniText(std::move(text).Value().text));
+  GearSetsRead read = ReadGearSets(document.Text());
   imported.sets = std::move(read.sets);
   imported.problems = std::move(read.problems);
   if (imported.sets.empty())

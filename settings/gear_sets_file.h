@@ -3,16 +3,17 @@
 //   Name=Escort Mk2 ZF
 //   Group=Rally
 //   Gear1=3.360 ... up to the set's last gear
-// Read and written as RatioKit.ini is: a bounded read, the encoding it came in kept, and a
-// safe write. A change rewrites only its own section, so the rest of the file (comments, a
-// section this version cannot read) stays as it was. A file in this form, exported, is how
-// gear sets are shared.
+// Read as a setup file is, a bounded read of text (a file of binary bytes is refused, and
+// kept), and written as RatioKit.ini is: the encoding it came in kept, and a safe write. A change
+// rewrites only its own section, so the rest of the file (comments, a section this version cannot
+// read) stays as it was. A file in this form, exported, is how gear sets are shared.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/own_gear_set.h"
@@ -63,7 +64,9 @@ class GearSetsFile {
 
   // Adds `set`, or replaces the set of the same name in its section; the group takes the
   // spelling in use (PutOwnGearSet).
-  void Put(OwnGearSet set);
+  void Put(OwnGearSet set) { PutAll({std::move(set)}); }
+  // Puts each of `sets` in turn, as that many Puts would, at the cost of one.
+  void PutAll(std::vector<OwnGearSet> sets);
   // Sets(), `index` of them, becomes `set` in its section (a rename, a move to a group).
   void Replace(std::size_t index, const OwnGearSet& set);
   void Remove(std::size_t index);
@@ -74,7 +77,6 @@ class GearSetsFile {
 
  private:
   void Write(const std::string& section, const OwnGearSet& set);
-  std::string NewSection() const;
 
   std::string path_;
   IniDocument document_;

@@ -1,5 +1,5 @@
 // The core: RatioKit's form logic as WebAssembly, behind plain functions. Texts go in
-// through the module's two input slots and come back through its output buffer; every
+// through the module's four input slots and come back through its output buffer; every
 // rule, number and message is the core's.
 "use strict";
 
@@ -113,9 +113,19 @@ const Core = (() => {
     performanceChart(width, height, dark) {
       return outputText(module._rk_performance_chart(width, height, dark ? 1 : 0));
     },
-    bestFinalDrive(goal) {
-      put(0, goal);
-      return outputText(module._rk_best_final_drive());
+    // `choice`: the goal's row, the cruise's speed and RPM, the range, the gear sets or not.
+    startSearch(choice) {
+      [choice.cruiseSpeed, choice.cruiseRpm, choice.low, choice.high].forEach((text, slot) =>
+        put(slot, text));
+      return module._rk_start_search(choice.goal, choice.gearSets ? 1 : 0) !== 0;
+    },
+    searchStep(sets) { return module._rk_search_step(sets) !== 0; },
+    searchProgress() { return module._rk_search_progress() / 1000; },
+    cancelSearch() { module._rk_cancel_search(); },
+    useSearchRow(row) { module._rk_use_search_row(row); },
+    showVariants(what, values) {
+      put(0, values.join("\n"));
+      module._rk_show_variants(what);
     },
 
     reportFile() { return outputBytes(module._rk_report_file()); },

@@ -9,6 +9,7 @@
 #include "chart/performance_picture.h"
 #include "chart/ratio_bar_chart.h"
 #include "chart/svg_writer.h"
+#include "compare/performance_comparison.h"
 #include "export/report_writer.h"
 #include "files/ini_document.h"
 #include "files/ini_text.h"
@@ -137,8 +138,11 @@ void Page::Calculate() {
 }
 
 void Page::Perform() {
+  Vary();
   performance_.reset();
   carProblem_.clear();
+  performanceOfB_.reset();
+  carProblemOfB_.clear();
   if (form_.Tables().Empty() || car_.Empty()) return;
   // The run keeps its states for the run chart; its figures are the same either way.
   std::variant<FormPerformance, CarProblem> figures = PerformanceOf(form_, car_, {.trace = true});
@@ -147,58 +151,159 @@ void Page::Perform() {
     return;
   }
   performance_ = std::get<FormPerformance>(std::move(figures));
+  const SecondSetup* b = B();
+  if (!b || !comparison_.Current()) return;
+  std::variant<FormPerformance, CarProblem> ofB =
+      PerformanceOf(b->Form(), CarOfB(carOfB_, car_), {.trace = true});
+  if (const CarProblem* problem = std::get_if<CarProblem>(&ofB)) {
+    carProblemOfB_ = "B: " + CarProblemText(*problem);
+    return;
+  }
+  performanceOfB_ = std::get<FormPerformance>(std::move(ofB));
+}
+
+void Page::ShowVariants(VariedInput what, std::vector<std::string> values) {
+  varied_.emplace(what, std::move(values));
+  Vary();
+}
+
+void Page::Vary() {
+  if (!varied_) return;
+  variants_.reset();
+  variantsStatus_.clear();
+  const VariantRequest request = VariantsOf(varied_->first, varied_->second);
+  if (request.labels.empty()) {
+    variantsStatus_ = "Type a value or more to compare.";
+    return;
+  }
+  Guarded([&] { variants_ = RunVariants(form_, car_, request); });
+}
+
+void Page::CarChanged() {
+  comparison_.InputsChanged();
+  Perform();
+}
+
+void Page::ComparisonChanged() {
+  carOfB_ = CarInputs();
+  if (const SecondSetup* b = B()) {
+    std::vector<LeftOut> leftOut;
+    carOfB_ = b->Car(leftOut);
+  }
+  Perform();
 }
 
 const std::string& Page::LeaveCarField(CarField field, std::string_view text) {
   const std::string& refusal = editor_.Leave(field, text);
-  comparison_.InputsChanged();
+  CarChanged();
   return refusal;
 }
 
 void Page::SetShiftAtLimit(bool atLimit) {
   editor_.SetShiftAtLimit(atLimit);
-  comparison_.InputsChanged();
+  CarChanged();
 }
 
 void Page::SetCurveKind(CurveKind kind) {
   editor_.SetKind(kind);
-  comparison_.InputsChanged();
+  CarChanged();
 }
 
 void Page::PasteCurve(std::string_view block) {
   editor_.RemoveRows(0, editor_.RowCount());
   if (!block.empty()) editor_.Paste(0, 0, block);
-  comparison_.InputsChanged();
+  CarChanged();
 }
 
 std::string Page::ImportCurve(std::string_view fileText) {
   std::string reason = editor_.Import(fileText);
-  comparison_.InputsChanged();
+  CarChanged();
   return reason;
 }
 
 std::vector<std::string> Page::PerformanceText() const {
-  if (performance_) return PerformanceLines(performance_->texts);
-  if (!carProblem_.empty()) return {carProblem_};
-  return {};
+  std::vector<std::string> lines;
+  if (performance_) lines = PerformanceLines(performance_->texts);
+  if (!carProblem_.empty()) lines.push_back(carProblem_);
+  if (!carProblemOfB_.empty()) lines.insert(lines.end(), {"", carProblemOfB_});
+  return lines;
+}
+
+std::vector<std::string> Page::ComparisonText() const {
+  std::vector<std::string> lines = comparison_.Text();
+  if (performance_ && performanceOfB_) {
+    lines.emplace_back();
+    for (std::string& line :
+         PerformanceComparisonLines(performance_->texts, performanceOfB_->texts, B()->Name()))
+      lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 std::string Page::PerformanceSvg(double width, double height, bool dark) const {
   const GearChartColours& colours = dark ? kDarkGearChart : kLightGearChart;
   if (!performance_)
     return SceneToSvg(PerformancePicture(nullptr, nullptr, width, height, colours));
-  const CarSeries a = SeriesOf(performance_->performance, performance_->texts, form_.Tables());
-  return SceneToSvg(PerformancePicture(&a, nullptr, width, height, colours));
+  // Named in the legend as the gear chart names them.
+  const bool compared = performanceOfB_.has_value();
+  const CarSeries a = SeriesOf(performance_->performance, performance_->texts, form_.Tables(),
+                               compared ? "A: " + CurrentName() : std::string());
+  if (!compared) return SceneToSvg(PerformancePicture(&a, nullptr, width, height, colours));
+  const CarSeries b = SeriesOf(performanceOfB_->performance, performanceOfB_->texts,
+                               B()->Form().Tables(), "B: " + B()->Name());
+  return SceneToSvg(PerformancePicture(&a, &b, width, height, colours));
 }
 
-std::vector<std::string> Page::BestFinalDrive(std::string_view targetText) const {
-  const std::optional<SolveTarget> target = ParseSolveTarget(targetText);
-  if (!target) return {std::string("The goal is none of: ") + kSolveTargets + "."};
-  if (const std::optional<CarProblem> problem = SearchProblem(form_, car_, *target, false))
-    return {CarProblemText(*problem)};
-  // A page has one thread: the search runs on it, as it does where none can be started.
-  return SolveLines(
-      Search(SearchRequestOf(form_, car_, *target, FinalDriveRange{}, false), 1).texts);
+bool Page::StartSearch(const SearchChoice& choice) {
+  if (search_) return false;
+  std::variant<SearchRequest, std::string> asked =
+      SearchFor(form_, car_, choice, "Press Calculate first.");
+  if (const std::string* why = std::get_if<std::string>(&asked)) {
+    searchStatus_ = *why;
+    return false;
+  }
+  found_.reset();
+  // A page has one thread: the search goes on a share at a time between the page's events.
+  search_.emplace(std::get<SearchRequest>(std::move(asked)));
+  searchStatus_ = "Searching...";
+  return true;
+}
+
+bool Page::SearchStep(std::size_t sets) {
+  if (!search_) return true;
+  bool finished = false;
+  if (!Guarded([&] { finished = search_->Step(sets); })) search_->Cancel();
+  if (!finished && !search_->Finished()) return false;
+  if (search_->Result()) {
+    found_ = *search_->Result();
+    searchStatus_ = SearchStatus(found_->texts);
+  } else {
+    searchStatus_ = "Cancelled.";
+  }
+  search_.reset();
+  return true;
+}
+
+void Page::CancelSearch() {
+  if (!search_) return;
+  search_->Cancel();
+  SearchStep(0);
+}
+
+void Page::UseSearchRow(std::size_t row) {
+  if (search_ || !found_) return;
+  Guarded([&] {
+    if (found_->texts.gearSets) {
+      if (row >= found_->gearSets.size()) return;
+      const GearSetResult& set = found_->gearSets[row];
+      if (set.entry) ApplyGearSet(form_, *set.entry);
+      form_.EnterField(FieldId::FinalEdit, FinalDriveText(set.best.finalDrive));
+      return;
+    }
+    if (row >= found_->finalDrives.size()) return;
+    form_.EnterField(FieldId::FinalEdit, FinalDriveText(found_->finalDrives[row].finalDrive));
+  });
+  comparison_.InputsChanged();
 }
 
 bool Page::OpenSetup(const std::string& fileName, std::string bytes) {
@@ -245,6 +350,7 @@ bool Page::CompareWith(const std::string& name, std::string bytes) {
     return false;
   }
   comparison_.TakeB(std::move(b));
+  ComparisonChanged();
   return true;
 }
 
@@ -256,10 +362,14 @@ bool Page::HoldForComparison(const std::string& name) {
     Error("Unable to hold for comparison: " + WithoutFullStop(message) + ".");
     return false;
   }
+  ComparisonChanged();
   return true;
 }
 
-void Page::ClearComparison() { comparison_.ClearB(); }
+void Page::ClearComparison() {
+  comparison_.ClearB();
+  ComparisonChanged();
+}
 
 std::optional<FieldId> Page::TakeFocus() {
   std::optional<FieldId> focus;

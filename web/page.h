@@ -15,8 +15,11 @@
 #include "car/car_editor.h"
 #include "car/car_inputs.h"
 #include "car/form_performance.h"
+#include "car/search_choice.h"
+#include "car/solve_job.h"
 #include "catalogue/gear_set.h"
 #include "compare/comparison_session.h"
+#include "compare/variants.h"
 
 namespace ratiokit {
 
@@ -99,13 +102,38 @@ class Page {
   std::string ImportCurve(std::string_view fileText);
   const CarEditor& Car() const { return editor_; }
   // The car's figures of the last complete report: the lines the command's --performance
-  // prints, or the one line that says what keeps the model from them.
+  // prints, or the one line that says what keeps the model from them; then, after one empty
+  // line, what keeps B's from them while a comparison is held.
   std::vector<std::string> PerformanceText() const;
-  // The wheel force chart over the run chart of those figures; the charts' message without.
+  // The wheel force chart over the run chart of those figures, B dashed over A while a
+  // comparison is held; the charts' message without.
   std::string PerformanceSvg(double width, double height, bool dark) const;
-  // The best final drives for `target` (as --solve takes it) on the form's gears and tyre
-  // with the car, the lines the command prints; or why there are none.
-  std::vector<std::string> BestFinalDrive(std::string_view target) const;
+  // Best Final Drive's Search: false, with the status line saying why, when there is none
+  // to make; else it starts, and SearchStep goes on with it a share at a time.
+  bool StartSearch(const SearchChoice& choice);
+  // Up to `sets` more gear sets searched; true once no search runs.
+  bool SearchStep(std::size_t sets);
+  void CancelSearch();
+  bool Searching() const { return search_.has_value(); }
+  // The share of the search done, 0 to 1: full once answered, none once cancelled.
+  double SearchProgress() const {
+    if (search_) return search_->Progress();
+    return found_ ? 1 : 0;
+  }
+  // "Searching...", the best found, or why there is none.
+  const std::string& SearchStatusLine() const { return searchStatus_; }
+  // The last search's answer, as the command's --solve prints it; nothing before one.
+  const std::optional<SearchResult>& SearchFound() const { return found_; }
+  // Use: row `row` of the answer into the form, its gear set first in a search of the sets.
+  void UseSearchRow(std::size_t row);
+
+  // Variants' Show: each value given, the form's setup with that one change, side by side.
+  // The table shown is made again after each Calculate and each change of the car.
+  void ShowVariants(VariedInput what, std::vector<std::string> values);
+  // The table shown; nothing before Show, or when no value was given.
+  const std::optional<VariantTable>& Variants() const { return variants_; }
+  // What Show said without a table; empty with one.
+  const std::string& VariantsStatus() const { return variantsStatus_; }
 
   // Queries.
   const MainFormLogic& Form() const { return form_; }
@@ -119,8 +147,9 @@ class Page {
   std::string CurrentName() const { return comparison_.CurrentName(); }
   const SecondSetup* B() const { return comparison_.B(); }
   // What the comparison shows: the table, or one line saying why there is none; nothing
-  // without B.
-  std::vector<std::string> ComparisonText() const { return comparison_.Text(); }
+  // without B. With the car's figures of both, the run's figures of A and B follow after one
+  // empty line, as the command's --performance prints them after the comparison.
+  std::vector<std::string> ComparisonText() const;
   // Save Report's bytes and Copy Report's text: the report, then the comparison.
   std::string ReportFile() const;
   std::string ReportCopy() const;
@@ -145,8 +174,14 @@ class Page {
   template <typename Step>
   bool Guarded(Step step);
   void Error(const std::string& text);
-  // The car's figures for the report now on the page.
+  // The car's figures for the report now on the page, and B's while it is compared; the
+  // variants shown made again.
   void Perform();
+  void Vary();
+  // The car was edited: A's label and the figures follow.
+  void CarChanged();
+  // B came or went: its car is read from its setup and the figures follow.
+  void ComparisonChanged();
 
   View view_;
   MainFormLogic form_;
@@ -157,7 +192,17 @@ class Page {
   CarEditor editor_{car_, true};
   std::optional<FormPerformance> performance_;
   std::string carProblem_;
+  // B's car: its setup's own, or none when it tells of none (B then runs on A's).
+  CarInputs carOfB_;
+  std::optional<FormPerformance> performanceOfB_;
+  std::string carProblemOfB_;
   ComparisonSession comparison_{form_};
+  std::optional<SteppedSearch> search_;
+  std::optional<SearchResult> found_;
+  std::string searchStatus_;
+  std::optional<std::pair<VariedInput, std::vector<std::string>>> varied_;
+  std::optional<VariantTable> variants_;
+  std::string variantsStatus_;
 };
 
 }  // namespace ratiokit

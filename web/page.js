@@ -4,6 +4,10 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
+  // A slice of a search: about a frame's worth of gear sets, so that typing and scrolling
+  // stay smooth between slices (one set takes some 25 ms in the page: a slice is one set).
+  const kSearchSliceMs = 16;
+  const kVariants = 6;  // the values Variants puts side by side
   const kOrdinals = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"];
   const darkScheme = matchMedia("(prefers-color-scheme: dark)");
 
@@ -162,6 +166,8 @@
     for (const id of ["SaveBtn", "PrnBtn", "CopyBtn"]) $(id).disabled = !state.saveEnabled;
     $("HoldBtn").disabled = !state.reportShown;
     showCar();
+    showSearch();
+    showVariants();
     drawCharts(false);
     messages.push(...state.messages);
     // A refused Calculate names the field to fill in: it takes the focus once the box is read.
@@ -371,14 +377,125 @@
         showNextMessage();
       }
     });
-    $("SearchButton").addEventListener("click", () => {
-      $("SearchResults").textContent = Core.bestFinalDrive($("GoalBox").value);
+    setUpSearch();
+    setUpVariants();
+  }
+
+  function showVariants() {
+    const variants = state.variants;
+    $("VariantsStatus").textContent = variants.status;
+    const lines = variants.lines ?? "";
+    if ($("VariantsTable").textContent !== lines) $("VariantsTable").textContent = lines;
+    $("CopyVariantsText").disabled = !variants.lines;
+    $("CopyVariantsCsv").disabled = !variants.lines;
+  }
+
+  // The six values, each labelled as the window labels them.
+  function makeVariantValues() {
+    const box = $("VariantValues");
+    for (let n = 1; n <= kVariants; ++n) {
+      const pair = document.createElement("span");
+      pair.className = "variant";
+      const label = document.createElement("label");
+      label.htmlFor = "VariantValue" + n;
+      label.textContent = "Value " + n + ":";
+      const input = document.createElement("input");
+      input.id = "VariantValue" + n;
+      input.autocomplete = "off";
+      input.spellcheck = false;
+      input.size = 8;
+      pair.append(label, input);
+      box.append(pair);
+    }
+  }
+
+  function setUpVariants() {
+    makeVariantValues();
+    const show = () => act(() => Core.showVariants($("VariedBox").selectedIndex,
+      Array.from({ length: kVariants }, (_, i) => $("VariantValue" + (i + 1)).value)));
+    $("ShowVariantsBtn").addEventListener("click", show);
+    for (let n = 1; n <= kVariants; ++n) {
+      $("VariantValue" + n).addEventListener("keydown", (event) => {
+        if (event.key === "Enter") {
+          event.preventDefault();
+          show();
+        }
+      });
+    }
+    $("CopyVariantsText").addEventListener("click", () => Files.copy(state.variants.lines));
+    $("CopyVariantsCsv").addEventListener("click", () => Files.copy(state.variants.csv));
+  }
+
+  // Best Final Drive: the goals and the search's progress, status and answer, as the core
+  // has them.
+  function showSearch() {
+    const search = state.search;
+    const goal = $("GoalBox");
+    search.goals.forEach((name, i) => {
+      if (!goal.options[i]) goal.add(new Option(name, String(i)));
+      else if (goal.options[i].text !== name) goal.options[i].text = name;
     });
-    $("GoalBox").addEventListener("keydown", (event) => {
-      if (event.key === "Enter") {
-        event.preventDefault();
-        $("SearchButton").click();
-      }
+    $("CruiseUnit").textContent = search.cruiseUnit;
+    const cruise = goal.selectedIndex === search.goals.length - 1;
+    $("CruiseSpeedEdit").disabled = !cruise;
+    $("CruiseRpmEdit").disabled = !cruise;
+    $("SearchButton").disabled = search.running;
+    $("CancelButton").disabled = !search.running;
+    $("SearchProgress").value = Number(search.progress);
+    $("SearchStatus").textContent = search.status;
+    const lines = search.lines ?? "";
+    if ($("SearchResults").textContent !== lines) {
+      $("SearchResults").textContent = lines;
+      const rows = $("SearchRowBox");
+      rows.replaceChildren(...(search.rows ?? []).map((cells, i) =>
+        new Option((i + 1) + ". " + cells.join(", "), String(i))));
+    }
+    const chosen = !search.running && (search.rows ?? []).length > 0;
+    $("SearchRowBox").disabled = !chosen;
+    $("UseButton").disabled = !chosen;
+  }
+
+  // The page has one thread: the search goes on in slices of about a frame, the page
+  // drawn and its events taken between them, until it ends or Cancel stops it.
+  function runSearch() {
+    const started = Core.startSearch({
+      goal: $("GoalBox").selectedIndex,
+      cruiseSpeed: $("CruiseSpeedEdit").value,
+      cruiseRpm: $("CruiseRpmEdit").value,
+      low: $("RangeLowEdit").value,
+      high: $("RangeHighEdit").value,
+      gearSets: $("GearSetsBox").checked,
+    });
+    render();
+    if (!started) return;
+    const slice = () => {
+      const until = performance.now() + kSearchSliceMs;
+      let done = false;
+      while (!done && performance.now() < until) done = Core.searchStep(1);
+      if (done) return render();
+      // Between slices only the bar moves; the whole page follows the answer.
+      $("SearchProgress").value = Core.searchProgress();
+      setTimeout(slice, 0);
+    };
+    setTimeout(slice, 0);
+  }
+
+  function setUpSearch() {
+    $("SearchButton").addEventListener("click", runSearch);
+    $("CancelButton").addEventListener("click", () => act(() => Core.cancelSearch()));
+    $("GoalBox").addEventListener("change", showSearch);
+    for (const id of ["CruiseSpeedEdit", "CruiseRpmEdit", "RangeLowEdit", "RangeHighEdit"]) {
+      $(id).addEventListener("keydown", (event) => {
+        if (event.key === "Enter") {
+          event.preventDefault();
+          if (!state.search.running) runSearch();
+        }
+      });
+    }
+    $("UseButton").addEventListener("click", () =>
+      act(() => Core.useSearchRow(Number($("SearchRowBox").value))));
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "Escape" && state.search.running) act(() => Core.cancelSearch());
     });
   }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calc/tooth_pair.h"
 #include "web/page.h"
@@ -22,7 +23,7 @@ ratiokit::Page& ThePage() {
   return page;
 }
 
-std::array<std::string, 2> input;
+std::array<std::string, 4> input;
 std::string output;
 ratiokit::KeyOutcome lastKey;
 
@@ -39,9 +40,9 @@ int Answer(std::string text) {
 
 extern "C" {
 
-// Room for `size` bytes in input slot `slot` (0 or 1), for the script to fill.
+// Room for `size` bytes in input slot `slot` (0 to 3), for the script to fill.
 EMSCRIPTEN_KEEPALIVE char* rk_input(int slot, int size) {
-  std::string& in = input[static_cast<std::size_t>(slot & 1)];
+  std::string& in = input[static_cast<std::size_t>(slot & 3)];
   in.assign(static_cast<std::size_t>(size < 0 ? 0 : size), '\0');
   return in.data();
 }
@@ -146,11 +147,40 @@ EMSCRIPTEN_KEEPALIVE int rk_performance_chart(int width, int height, int dark) {
   return Answer(ThePage().PerformanceSvg(width, height, dark != 0));
 }
 
-// Input 0 holds the goal, as --solve takes it; the lines go into the output.
-EMSCRIPTEN_KEEPALIVE int rk_best_final_drive() {
-  std::string text;
-  for (const std::string& line : ThePage().BestFinalDrive(input[0])) text += line + "\n";
-  return Answer(std::move(text));
+// Inputs 0 to 3 hold the cruise speed and RPM and the range's two ends; `goal` is the row
+// of the goals' list.
+EMSCRIPTEN_KEEPALIVE int rk_start_search(int goal, int gearSets) {
+  if (goal < 0 || goal > static_cast<int>(ratiokit::FinalDriveGoal::Cruise)) return 0;
+  return ThePage().StartSearch({static_cast<ratiokit::FinalDriveGoal>(goal), input[0], input[1],
+                                input[2], input[3], gearSets != 0});
+}
+
+EMSCRIPTEN_KEEPALIVE int rk_search_step(int sets) {
+  return ThePage().SearchStep(static_cast<std::size_t>(sets < 1 ? 1 : sets));
+}
+
+// The share of the search done, in thousandths.
+EMSCRIPTEN_KEEPALIVE int rk_search_progress() {
+  return static_cast<int>(ThePage().SearchProgress() * 1000);
+}
+
+EMSCRIPTEN_KEEPALIVE void rk_cancel_search() { ThePage().CancelSearch(); }
+
+EMSCRIPTEN_KEEPALIVE void rk_use_search_row(int row) {
+  if (row >= 0) ThePage().UseSearchRow(static_cast<std::size_t>(row));
+}
+
+// Input 0 holds the values, a line each; `what` is the row of the list of inputs varied.
+EMSCRIPTEN_KEEPALIVE void rk_show_variants(int what) {
+  if (what < 0 || what > static_cast<int>(ratiokit::VariedInput::RpmLimit)) return;
+  std::vector<std::string> values(1);
+  for (const char c : input[0]) {
+    if (c == '\n')
+      values.emplace_back();
+    else
+      values.back() += c;
+  }
+  ThePage().ShowVariants(static_cast<ratiokit::VariedInput>(what), std::move(values));
 }
 
 // Input 0 holds what the browser kept before.

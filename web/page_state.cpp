@@ -85,6 +85,41 @@ std::string PageStateJson(Page& page, const KeyOutcome& key) {
   json.Member("curveRefusal", car.CurveRefusal());
   json.EndObject();
   json.Member("performance", Lines(page.PerformanceText()));
+  json.Key("search");
+  json.BeginObject();
+  json.Key("goals");
+  json.BeginArray();
+  for (const std::string& goal : FinalDriveGoalNames(form.MetricUnits())) json.String(goal);
+  json.EndArray();
+  json.Member("cruiseUnit", CruiseSpeedUnit(form.MetricUnits()));
+  json.Member("running", page.Searching());
+  json.Member("progress", FormatFixed(page.SearchProgress(), 3));
+  json.Member("status", page.SearchStatusLine());
+  if (const std::optional<SearchResult>& found = page.SearchFound()) {
+    const SolveTexts& texts = found->texts;
+    json.Member("gearSets", texts.gearSets);
+    json.Member("value", texts.target + ", " + texts.unit);
+    json.Key("rows");
+    json.BeginArray();
+    for (const SolveRowTexts& row : texts.rows) {
+      json.BeginArray();
+      if (texts.gearSets) json.String(row.gearSet);
+      json.String(row.finalDrive);
+      json.String(row.value.empty() ? "not reached" : row.value);
+      json.EndArray();
+    }
+    json.EndArray();
+    json.Member("lines", Lines(SolveLines(texts)));
+  }
+  json.EndObject();
+  json.Key("variants");
+  json.BeginObject();
+  json.Member("status", page.VariantsStatus());
+  if (const std::optional<VariantTable>& variants = page.Variants()) {
+    json.Member("lines", Lines(VariantLines(*variants)));
+    json.Member("csv", VariantTableCsv(*variants));
+  }
+  json.EndObject();
   json.Member("saveEnabled", form.SaveEnabled());
   json.Member("reportShown", !form.Tables().Empty());
   json.Member("calcFirst", form.CalcBtnActive());

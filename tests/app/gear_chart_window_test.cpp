@@ -266,6 +266,10 @@ void GearChartWindowTest::savesTheImageAtTheSizeAskedInTheFormatOfItsName() {
   QVERIFY(image.loadFromData(bytes, format.constData()));
   QCOMPARE(image.size(), expected);
   QVERIFY(RedPixels(image, format == "JPG" ? 60 : 0) > 100);
+  // A chart is mostly flat colour: compressed, it takes far less than a byte a pixel.
+  if (format == "PNG")
+    QVERIFY2(bytes.size() < expected.width() * expected.height() / 4,
+             qPrintable(QString::number(bytes.size())));
 }
 
 void GearChartWindowTest::cancellingTheSizeOrTheNameWritesNothing() {

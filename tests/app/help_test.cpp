@@ -1,6 +1,8 @@
 // Help > RatioKit Help: the user guide the build writes, shown offline in its own window.
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -46,6 +48,9 @@ void HelpTest::f1OpensTheGuideWithTheGearChartsPicture() {
   const QImage image = picture.value<QImage>().isNull() ? QImage::fromData(picture.toByteArray())
                                                         : picture.value<QImage>();
   QCOMPARE(image.size(), QSize(720, 450));
+  // The page, picture and all, fits the window's width as it opens.
+  QCoreApplication::processEvents();
+  QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
   // Asked again, the same window comes to the front.
   f.Find<QAction>("TBHelpItem")->trigger();
   QCOMPARE(f.Form().Help(), help);

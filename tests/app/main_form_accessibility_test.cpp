@@ -1,6 +1,7 @@
 // The main window as assistive technology finds it: the accessibility tree of the real form,
 // walked from the window down, names every input after its label and describes the charts
 // and the results.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -13,12 +14,15 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "app/gear_chart_window.h"
+#include "app/message_boxes.h"
 #include "tests/app/form_fixture.h"
 
 using ratiokit::FormFixture;
+using ratiokit::SaveChoice;
 
 namespace {
 
@@ -80,6 +84,8 @@ class MainFormAccessibilityTest : public QObject {
   void chartAndResultsHaveNamesAndDescriptions();
   void gearChartHasANameAndADescription();
   void everyMenuItemHasAnAccessLetterOfItsOwn();
+  void theSaveQuestionAnswersToItsAccessLetters_data();
+  void theSaveQuestionAnswersToItsAccessLetters();
 };
 
 void MainFormAccessibilityTest::everyInputIsNamedAfterItsLabel_data() {
@@ -227,6 +233,42 @@ void MainFormAccessibilityTest::everyMenuItemHasAnAccessLetterOfItsOwn() {
   ExpectAccessLetters(*comparison, QStringLiteral("comparison"), items);
   // The gear sets alone are 101 items in each of their two menus: the walk went through them.
   QVERIFY2(items > 2 * 101, qPrintable(QString::number(items)));
+}
+
+void MainFormAccessibilityTest::theSaveQuestionAnswersToItsAccessLetters_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("answer");
+  QTest::newRow("Alt+S") << static_cast<int>(Qt::Key_S) << static_cast<int>(SaveChoice::Save);
+  QTest::newRow("Alt+D") << static_cast<int>(Qt::Key_D) << static_cast<int>(SaveChoice::Discard);
+  QTest::newRow("Alt+C") << static_cast<int>(Qt::Key_C) << static_cast<int>(SaveChoice::Cancel);
+}
+
+void MainFormAccessibilityTest::theSaveQuestionAnswersToItsAccessLetters() {
+  QFETCH(int, key);
+  QFETCH(int, answer);
+  // The real box, answered by the button its access letter stands for once it is up.
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    QAbstractButton* lettered = nullptr;
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+      buttons << button->text();
+      if (button->shortcut() == QKeySequence(Qt::ALT | static_cast<Qt::Key>(key)))
+        lettered = button;
+    }
+    // No button for the letter: the box is closed as Escape closes it, and the answer shows it.
+    if (lettered != nullptr)
+      lettered->click();
+    else
+      QTest::keyClick(box, Qt::Key_Escape);
+  });
+  ratiokit::QtMessageBoxes boxes;
+  const SaveChoice chosen = boxes.AskToSave(nullptr, QStringLiteral("Save the changes first?"));
+  buttons.sort();
+  QCOMPARE(buttons, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&Discard"),
+                                 QStringLiteral("&Save")}));
+  QCOMPARE(static_cast<int>(chosen), answer);
 }
 
 RATIOKIT_APP_TEST_MAIN(MainFormAccessibilityTest)

@@ -1,7 +1,9 @@
 // The open setup as a document: the change marker in the caption, File > Save Setup in
-// place, and the question before opening, dropping or a recent pick replaces changed inputs.
+// place, and the question before opening, dropping, a recent pick or closing the window
+// replaces or leaves changed inputs.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +42,20 @@ void Retype(FormFixture& f, const char* field, const QString& text) {
 
 void Trigger(FormFixture& f, const char* item) { f.Find<QAction>(item)->trigger(); }
 
+// Each way a user closes the window, from the field last typed into.
+void CloseThe(FormFixture& f, const QString& how, QWidget* field) {
+  if (how == QLatin1String("Esc"))
+    QTest::keyClick(field, Qt::Key_Escape);
+  else if (how == QLatin1String("Ctrl+Q"))
+    QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+  else if (how == QLatin1String("Quit"))
+    QTest::mouseClick(f.Find<QPushButton>("QuitBtn"), Qt::LeftButton);
+  else if (how == QLatin1String("File > Exit"))
+    Trigger(f, "TBExitItem");
+  else
+    f.Form().close();
+}
+
 }  // namespace
 
 class SetupDocumentsTest : public QObject {
@@ -52,6 +68,9 @@ class SetupDocumentsTest : public QObject {
   void replacingChangedInputsAsks_data();
   void replacingChangedInputsAsks();
   void unchangedInputsAreReplacedWithoutAQuestion();
+  void closingWithChangesAsks_data();
+  void closingWithChangesAsks();
+  void closingAsksOnlyForAnOpenSetupWithChanges();
 };
 
 void SetupDocumentsTest::markerFollowsTheInputsOfTheOpenSetup() {
@@ -190,6 +209,68 @@ void SetupDocumentsTest::unchangedInputsAreReplacedWithoutAQuestion() {
   QVERIFY(!typed.Form().Setups().OpenSetupFile(track));
   QCOMPARE(typed.Seams().boxes.asked,
            QStringList{QStringLiteral("The inputs have changed. Save them as a setup first?")});
+}
+
+void SetupDocumentsTest::closingWithChangesAsks_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<int>("answer");
+  for (const char* how : {"Esc", "Ctrl+Q", "Quit", "File > Exit", "window"})
+    QTest::newRow(qPrintable(QStringLiteral("%1, Cancel").arg(QLatin1String(how))))
+        << how << static_cast<int>(SaveChoice::Cancel);
+  QTest::newRow("Quit, Save") << "Quit" << static_cast<int>(SaveChoice::Save);
+  QTest::newRow("Esc, Discard") << "Esc" << static_cast<int>(SaveChoice::Discard);
+}
+
+void SetupDocumentsTest::closingWithChangesAsks() {
+  QFETCH(QString, how);
+  QFETCH(int, answer);
+  const auto choice = static_cast<SaveChoice>(answer);
+  FormFixture f;
+  QVERIFY(f.ShowActive());
+  const QString track = Write(f, QStringLiteral("track.ini"), kTrack);
+  QVERIFY(f.Form().Setups().OpenSetupFile(track));
+  Retype(f, "FinalEdit", QStringLiteral("4.3"));
+  // The last change is still being typed: closing counts it too.
+  ratiokit::NumericEdit* gear = f.Edit("GearEdit6");
+  ratiokit::ClickInto(gear);
+  QTest::keyClicks(gear, QStringLiteral("0.7"));
+
+  f.Seams().boxes.saveAnswers = {choice};
+  CloseThe(f, how, gear);
+  QCOMPARE(f.Seams().boxes.asked,
+           QStringList{QStringLiteral("The setup track.ini has changed. Save the changes first?")});
+  QCOMPARE(ReadAll(track).contains("Final=4.300\r\n"), choice == SaveChoice::Save);
+  QCOMPARE(ReadAll(track).contains("Gear6=0.700\r\n"), choice == SaveChoice::Save);
+  if (choice == SaveChoice::Cancel) {
+    QVERIFY(f.Form().isVisible());
+    QCOMPARE(f.Form().windowTitle(), kCaption + QLatin1Char('*'));
+    QCOMPARE(f.Edit("FinalEdit")->text(), QStringLiteral("4.300"));
+    QVERIFY(!QFile::exists(f.IniPath()));
+    return;
+  }
+  QVERIFY(!f.Form().isVisible());
+  // The inputs are kept for the next start whichever the answer.
+  QVERIFY2(ReadAll(f.IniPath()).contains("Final=4.300"), ReadAll(f.IniPath()).constData());
+}
+
+void SetupDocumentsTest::closingAsksOnlyForAnOpenSetupWithChanges() {
+  // Inputs typed with no setup open go to the settings file, as they always have.
+  FormFixture typed({"-test1"});
+  QVERIFY(typed.ShowActive());
+  Retype(typed, "FinalEdit", QStringLiteral("4.3"));
+  QVERIFY(typed.Form().close());
+  QVERIFY(typed.Seams().boxes.asked.isEmpty());
+  QVERIFY(ReadAll(typed.IniPath()).contains("Final=4.300"));
+  // A setup whose inputs are those of its file: nothing to ask.
+  FormFixture opened;
+  QVERIFY(opened.ShowActive());
+  const QString track = Write(opened, QStringLiteral("track.ini"), kTrack);
+  QVERIFY(opened.Form().Setups().OpenSetupFile(track));
+  Retype(opened, "FinalEdit", QStringLiteral("4.3"));
+  Retype(opened, "FinalEdit", QStringLiteral("4.1"));
+  QVERIFY(opened.Form().close());
+  QVERIFY(opened.Seams().boxes.asked.isEmpty());
+  QCOMPARE(ReadAll(track), kTrack);
 }
 
 RATIOKIT_APP_TEST_MAIN(SetupDocumentsTest)

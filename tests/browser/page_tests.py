@@ -358,14 +358,106 @@ class CarAndEngine(PageTest):
                     "return document.querySelectorAll('#PerformanceChart svg text').length")
                 self.assertGreater(chart, 10)
 
+    def search(self, goal, cruise=None, low="2.000", high="6.500", gear_sets=False):
+        b = self.browser
+        b.choose("GoalBox", str(goal))
+        if cruise:
+            b.element("CruiseSpeedEdit").send_keys(Keys.CONTROL, "a", Keys.NULL, cruise[0])
+            b.element("CruiseRpmEdit").send_keys(Keys.CONTROL, "a", Keys.NULL, cruise[1])
+        b.element("RangeLowEdit").send_keys(Keys.CONTROL, "a", Keys.NULL, low)
+        b.element("RangeHighEdit").send_keys(Keys.CONTROL, "a", Keys.NULL, high)
+        if b.element("GearSetsBox").is_selected() != gear_sets:
+            b.click("GearSetsBox")
+        b.click("SearchButton")
+
     def test_the_best_final_drive_is_the_commands(self):
         self.fill_in()
         b = self.browser
-        b.element("GoalBox").send_keys(Keys.CONTROL, "a", Keys.NULL, "quarter-mile", Keys.ENTER)
+        # The goal's row in the list, the cruise, the gear sets or not, and --solve's words.
+        cases = [
+            (1, None, False, ["final-drive", "--for", "400m"]),
+            (3, ("110", "3000"), False, ["final-drive", "--for", "cruise=110@3000"]),
+            (0, None, True, ["gear-set", "--for", "100"]),
+        ]
+        for goal, cruise, gear_sets, solve in cases:
+            with self.subTest(solve=solve):
+                self.search(goal, cruise, "3.5", "3.6", gear_sets)
+                b.wait_for("document.getElementById('CancelButton').disabled && "
+                           "document.getElementById('SearchStatus').textContent.startsWith('Best')")
+                out, err, status = sessions.run_command(
+                    REPORT, self.options() + ["--solve-range", "3.5:3.6", "--solve"] + solve)
+                self.assertEqual((status, err), (0, ""))
+                shown = self.player.text("SearchResults").encode()
+                self.assertEqual(self.player.report() + b"\n" + shown, out)
+        # Use puts the chosen gear set and its final drive into the form.
+        # The best row, "1. <gear set>, <final drive>, <time>": a gear set's name may hold commas.
+        best = b.run("return document.getElementById('SearchRowBox').options[0].text")
+        final_drive = best.rsplit(", ", 2)[1]
+        b.element("FinalEdit").send_keys(Keys.CONTROL, "a", Keys.NULL, "4", Keys.TAB)
+        b.click("UseButton")
+        self.assertEqual(self.player.value("FinalEdit"), final_drive)
+
+    def test_a_long_search_leaves_the_page_responsive_and_cancels(self):
+        self.fill_in()
+        b = self.browser
+        self.search(2, gear_sets=True)
+        b.wait_for("Number(document.getElementById('SearchProgress').value) > 0")
+        self.assertEqual(self.player.text("SearchStatus"), "Searching...")
+        self.assertFalse(b.element("SearchButton").is_enabled())
+        # Typed into the form while the search runs, and taken.
+        b.element("MaxEdit").send_keys("5")
+        self.assertEqual(self.player.value("MaxEdit"), "5")
+        b.click("CancelButton")
+        b.wait_for("document.getElementById('SearchStatus').textContent === 'Cancelled.'")
+        self.assertLess(float(self.player.value("SearchProgress")), 1)
+        self.assertTrue(b.element("SearchButton").is_enabled())
+        self.assertFalse(b.element("UseButton").is_enabled())
+        self.assertEqual(self.player.text("SearchResults"), "")
+
+    def test_the_runs_of_a_and_b_compared_are_the_commands(self):
+        self.fill_in()
+        # Opened again from what the browser kept, A is the setup it starts with, as the
+        # command's A always is.
+        self.browser.open(self.player.url)
+        self.player.calculate()
+        compare = Compare("track.ini", TRACK)
+        self.player.step(compare)
         out, err, status = sessions.run_command(
-            REPORT, self.options() + ["--solve", "final-drive", "--for", "quarter-mile"])
+            REPORT, self.options() + ["--compare", compare.path, "--performance"])
         self.assertEqual((status, err), (0, ""))
-        self.assertEqual(self.player.report() + b"\n" + self.player.text("SearchResults").encode(), out)
+        # The page shows the runs' comparison after the table; the command prints A's
+        # figures between them.
+        table, run = self.player.text("Comparison").split("\nPerformance compared with ")
+        page = "\n".join([self.player.text("Results"), table + "\n" + self.player.text("Performance"),
+                          "Performance compared with " + run])
+        self.assertEqual(page.encode(), out)
+        # B dashed over A in the car's charts, named in their legends.
+        legends = self.browser.run(
+            "return [...document.querySelectorAll('#PerformanceChart svg text')]"
+            ".map((t) => t.textContent)")
+        self.assertIn("B: Track", legends)
+
+    def test_variants_are_the_commands(self):
+        self.fill_in()
+        b = self.browser
+        b.click("ShowVariantsBtn")
+        self.assertEqual(self.player.text("VariantsStatus"), "Type a value or more to compare.")
+        # The list's row, the values typed (an empty field passed over), and --vary's words.
+        cases = [(0, ["3.9", "", "4.1"], "final=3.9,4.1"),
+                 (1, ["185/60R14", "195/55 R15"], "tyre=185/60R14,195/55 R15")]
+        for what, values, vary in cases:
+            with self.subTest(vary=vary):
+                b.choose("VariedBox", str(what))
+                for n in range(1, 7):
+                    text = values[n - 1] if n <= len(values) else ""
+                    b.element(f"VariantValue{n}").send_keys(Keys.CONTROL, "a", Keys.NULL,
+                                                            Keys.BACKSPACE, text)
+                b.element("VariantValue1").send_keys(Keys.ENTER)
+                out, err, status = sessions.run_command(REPORT, self.options() + ["--vary", vary])
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(
+                    self.player.report() + b"\n" + self.player.text("VariantsTable").encode(), out)
+                self.assertTrue(b.element("CopyVariantsCsv").is_enabled())
 
     def test_a_refused_value_says_why_and_the_car_goes_with_the_setup(self):
         self.fill_in()
@@ -455,6 +547,13 @@ class Layout(PageTest):
         if car:
             enter_car(b)
         self.player.calculate()
+        if car:
+            # The answers filled in, so that their lines are checked and seen too.
+            b.click("SearchButton")
+            b.wait_for("document.getElementById('CancelButton').disabled")
+            for n, value in ((1, "3.9"), (2, "4.1"), (3, "4.375")):
+                b.element(f"VariantValue{n}").send_keys(Keys.CONTROL, "a", Keys.NULL, value)
+            b.click("ShowVariantsBtn")
         b.set_viewport(width, height)
         inner = b.run("return [innerWidth, innerHeight]")
         self.assertLessEqual(abs(inner[0] - width) + abs(inner[1] - height), 2, inner)

@@ -122,6 +122,9 @@ TEST_F(Calculate, Test1InImperialUnits) {
   EXPECT_EQ(Slice(dropAt, 10), kTest1DropTable);
 }
 
+// More nines than the extended format reaches.
+const std::string kBeyondAnyReal(5000, '9');
+
 // Every input the tables need, in the window's reading order: the first one wrong is named
 // on a line of its own and takes the focus; the last report stays as it was.
 TEST_F(Calculate, InputCheckNamesTheFirstFieldItCannotTake) {
@@ -172,6 +175,15 @@ TEST_F(Calculate, InputCheckNamesTheFirstFieldItCannotTake) {
        {{FieldId::TSWidthEdit, ""}, {FieldId::TDiamEdit, "-583.10"}},
        FieldId::TDiamEdit,
        "Tyre diameter must be more than 0."},
+      // The diameter follows a circumference typed: the one typed is named.
+      {"a negative circumference",
+       {{FieldId::TSWidthEdit, ""}, {FieldId::TCircEdit, "-1831.86"}},
+       FieldId::TCircEdit,
+       "Tyre circumference must be more than 0."},
+      {"a negative diameter after a circumference",
+       {{FieldId::TSWidthEdit, ""}, {FieldId::TCircEdit, "1831.86"}, {FieldId::TDiamEdit, "-5"}},
+       FieldId::TDiamEdit,
+       "Tyre diameter must be more than 0."},
       {"no 1st gear", {{GearEditId(1), ""}}, GearEditId(1), "1st gear is empty."},
       {"a negative top gear",
        {{GearEditId(5), "-0.878"}},
@@ -189,6 +201,58 @@ TEST_F(Calculate, InputCheckNamesTheFirstFieldItCannotTake) {
        {{FieldId::LowRangeEdit, "-2.5"}},
        FieldId::LowRangeEdit,
        "Low-range ratio must be more than 0."},
+      // Leaving a field shows a zero as nothing and drops a number beyond its range; the
+      // check names what was typed, and it never falls back on the tyre from before.
+      {"zero RPM limit left",
+       {{FieldId::RevEdit, "0"}},
+       FieldId::RevEdit,
+       "RPM Limit must be more than 0."},
+      {"zero final drive left",
+       {{FieldId::FinalEdit, "0.000"}},
+       FieldId::FinalEdit,
+       "Final Gear Ratio must be more than 0."},
+      {"zero 1st gear left",
+       {{GearEditId(1), "-0"}},
+       GearEditId(1),
+       "1st gear must be more than 0."},
+      {"an RPM limit beyond the field",
+       {{FieldId::RevEdit, "9999999999999999999"}},
+       FieldId::RevEdit,
+       "RPM Limit: 9999999999999999999 is beyond the field's range."},
+      {"a peak power beyond the field",
+       {{FieldId::MaxEdit, "9223372036854775808"}},
+       FieldId::MaxEdit,
+       "Max. Power: 9223372036854775808 is beyond the field's range."},
+      {"a final drive beyond the field",
+       {{FieldId::FinalEdit, kBeyondAnyReal.c_str()}},
+       FieldId::FinalEdit,
+       "Final Gear Ratio: 9999... is beyond the field's range."},
+      {"a zero rim",
+       {{FieldId::TSDiamEdit, "0"}},
+       FieldId::TSDiamEdit,
+       "Rim diameter must be more than 0."},
+      {"a zero width",
+       {{FieldId::TSWidthEdit, "000"}},
+       FieldId::TSWidthEdit,
+       "Tyre width must be more than 0."},
+      {"an aspect beyond the field",
+       {{FieldId::TSAspectEdit, "999999999999999999999999999999"}},
+       FieldId::TSAspectEdit,
+       "Tyre aspect ratio: 9999... is beyond the field's range."},
+      {"a zero diameter",
+       {{FieldId::TSWidthEdit, ""}, {FieldId::TDiamEdit, "0"}},
+       FieldId::TDiamEdit,
+       "Tyre diameter must be more than 0."},
+      {"a zero circumference",
+       {{FieldId::TSWidthEdit, ""}, {FieldId::TCircEdit, "0.00"}},
+       FieldId::TCircEdit,
+       "Tyre circumference must be more than 0."},
+      // What was dropped is forgotten once the field is emptied, and a lone sign is no number.
+      {"zero, then emptied",
+       {{FieldId::RevEdit, "0"}, {FieldId::RevEdit, ""}},
+       FieldId::RevEdit,
+       "RPM Limit is empty."},
+      {"a lone sign", {{FieldId::RevEdit, "-"}}, FieldId::RevEdit, "RPM Limit is empty."},
       // Reading order: the final drive comes before the RPM limit and the gears.
       {"several wrong",
        {{GearEditId(1), ""}, {FieldId::RevEdit, ""}, {FieldId::FinalEdit, "-1"}},

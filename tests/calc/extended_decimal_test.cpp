@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "testsupport/extended_text.h"
@@ -155,6 +156,47 @@ TEST(ExtendedToDecimal, RoundsToTheCountOfDigitsWithTiesToEven) {
     EXPECT_EQ(d.digits, c.digits) << c.what;
     EXPECT_EQ(d.exponent, c.exponent) << c.what;
     EXPECT_EQ(d.negative, IsNegative(c.value)) << c.what;
+  }
+}
+
+// The conversions take the machine's 128-bit whole numbers for the sizes that fit them and
+// BigNatural for the rest; both must give the same digits and the same bits, also at the
+// edges of what fits: 19 digits and 20, 5^27 and 5^28, products just under 2^128.
+TEST(DecimalConversion, TheShortcutGivesWhatBigNumbersGive) {
+  std::mt19937_64 random(20261231);
+  const auto below = [&](std::uint64_t n) { return static_cast<int>(random() % n); };
+  for (int i = 0; i < 20000; ++i) {
+    SCOPED_TRACE(i);
+    // Values from about 10^-20 to 10^30, where the shortcut ends on both sides, and some
+    // from anywhere in the range.
+    const int power = i % 10 == 0 ? below(32766) - 16382 : below(170) - 70;
+    const ExtendedBits value{
+        random() | (1ULL << 63),
+        static_cast<std::uint16_t>((power + kExtendedBias) | (below(2) == 0 ? 0 : 0x8000))};
+    const int count = 1 + below(19);
+    const DecimalDigits shortcut = ExtendedToDecimal(value, count);
+    const DecimalDigits big = ExtendedToDecimalInBigNumbers(value, count);
+    ASSERT_EQ(shortcut.digits, big.digits) << value.significand << " " << power;
+    ASSERT_EQ(shortcut.exponent, big.exponent);
+    ASSERT_EQ(shortcut.negative, big.negative);
+
+    std::string digits(1 + below(22), '0');
+    for (char& c : digits) c = static_cast<char>('0' + below(10));
+    // Ties at the 64th bit come from few digits and a power of two: 2^k + 1/2 and the like.
+    if (i % 7 == 0) digits = std::to_string((random() >> below(40)) | 1) + "5";
+    const long exponent = below(70) - 35;
+    const bool negative = below(2) == 0;
+    const DecimalReading fast = DecimalToExtended(negative, digits, exponent);
+    const DecimalReading slow = DecimalToExtendedInBigNumbers(negative, digits, exponent);
+    ASSERT_EQ(fast.value, slow.value) << digits << "e" << exponent;
+    ASSERT_EQ(fast.outOfRange, slow.outOfRange) << digits << "e" << exponent;
+  }
+  for (const char* digits : {"9999999999999999999", "18446744073709551615", "1", "3"}) {
+    for (const long exponent : {-28L, -27L, -26L, 0L, 26L, 27L, 28L}) {
+      EXPECT_EQ(DecimalToExtended(false, digits, exponent).value,
+                DecimalToExtendedInBigNumbers(false, digits, exponent).value)
+          << digits << "e" << exponent;
+    }
   }
 }
 

@@ -148,17 +148,22 @@ TEST(MoreGears, TablesWidenInTheirColumnRules) {
   // w = 10 x 9 + 4 = 94; blanks = round(94 / 2) - 11 = 36.
   EXPECT_EQ(lines[ladder], "Km/h" + std::string(36, ' ') + "RPM (in Gears)");
   EXPECT_EQ(lines[ladder + 1], std::string(94, '-'));
-  std::string gearLine(11, ' ');
-  for (int n = 1; n <= 10; ++n) gearLine += std::to_string(n) + std::string(8, ' ');
-  EXPECT_EQ(lines[ladder + 2], gearLine);
+  // Each gear's number ends in its column, "10" as "9" does.
+  EXPECT_EQ(lines[ladder + 2],
+            "           1        2        3        4        5        6        7        8        9"
+            "       10        ");
   EXPECT_EQ(lines[ladder + 3], std::string(94, '-'));
   // Every row of the ladder is 94 wide, the 10th gear's cell in columns 90 to 94.
   const std::size_t rows = form.Tables().ladder.size();
   for (std::size_t r = 0; r < rows; ++r) EXPECT_EQ(lines[ladder + 4 + r].size(), 94u);
   EXPECT_EQ(lines[ladder + 4].substr(89, 5), RightAlign(form.Tables().ladder[0].rpmTexts[9], 5));
-  // The drop table's last change: its label one character wider, the rest shifted.
+  // The drop table's last change: its label one character wider, its figures in their
+  // columns all the same.
   const std::string& last = lines.back();
-  EXPECT_EQ(last.rfind("  9 -> 10            ", 0), 0u) << last;
+  const std::string& before = lines[lines.size() - 2];
+  EXPECT_EQ(last.rfind("  9 -> 10           -", 0), 0u) << last;
+  EXPECT_EQ(last.size(), before.size()) << before << "\n" << last;
+  EXPECT_EQ(last.find(" (to "), before.find(" (to ")) << before << "\n" << last;
   EXPECT_EQ(form.Tables().drops.size(), 9u);
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,38 @@ TEST(SolveGearSet, TakesTheUsersOwnSetsAfterTheBuiltInOnes) {
   const FinalDriveResult best = BruteForce(inputs, found->gearTexts, t, range);
   EXPECT_EQ(found->best.finalDrive, best.finalDrive);
   EXPECT_EQ(found->best.value, best.value);
+}
+
+// Built-in boxes share stored names (two "BGH 2.8 Sporting Close" boxes of other
+// ratios), and an own set may take a built-in's name and caption: each row must still say
+// which box it is, as the box is picked.
+TEST(SolveGearSet, NamesSetsThatShareANameByTheirCaptionOrElseTheirPath) {
+  const GearSet& builtIn = GearSetCatalogue().front();
+  GearSet twin = builtIn;
+  twin.menu = "My Gear Sets/Copies";
+  twin.handler = "";
+  const std::vector<GearSet> own = {twin};
+  const std::vector<GearSetResult> sets = SolveGearSet(
+      Test1Inputs(), "Entered", *ParseSolveTarget("100"), {3600, 3600}, 2, nullptr, own);
+  std::set<std::string> names;
+  for (const GearSetResult& set : sets) {
+    EXPECT_TRUE(names.insert(set.name).second) << set.name << " names two rows";
+    if (set.entry == &builtIn) {
+      EXPECT_EQ(set.name, GearSetPath(builtIn));
+    }
+    if (set.entry == &own.front()) {
+      EXPECT_EQ(set.name, "My Gear Sets/Copies/" + std::string(builtIn.caption));
+    }
+  }
+  const auto named = [&](std::string_view name) {
+    return std::count_if(sets.begin(), sets.end(),
+                         [&](const GearSetResult& set) { return set.name == name; });
+  };
+  EXPECT_EQ(named("E6 Sierra 2.8 Sporting Close 5 Spd"), 1);
+  EXPECT_EQ(named("E6a Sierra 2.8 Sporting Close 5 Spd"), 1);
+  EXPECT_EQ(named("Ford Sierra Type 9/N BGH 2.8 Sporting Close 5 Speed"), 0);
+  // A name no other set has stays as it is stored.
+  EXPECT_EQ(named("Toyota W58 Standard"), 1);
 }
 
 TEST(SolveTargets, AreReadFromTheirNames) {

@@ -144,5 +144,29 @@ TEST(PerformanceLines, SetOutTheSectionInTheReportsStyle) {
   }
 }
 
+// Ten gears: "10" and "9 -> 10" one character wider, every figure still in its column.
+TEST(PerformanceLines, KeepTheColumnsWithTenGears) {
+  Gearing ten = Test1Gearing();
+  ten.overallRatios.clear();
+  for (const double ratio : {4.5, 3.5, 2.8, 2.3, 1.9, 1.6, 1.3, 1.1, 0.9, 0.75})
+    ten.overallRatios.push_back(ratio * 3.65);
+  const std::vector<std::string> lines =
+      PerformanceLines(MakePerformanceTexts(PerformanceOf(ten, TypicalCar()), {10, 20}));
+  const auto starting = [&](const std::string& start) {
+    for (const std::string& line : lines)
+      if (line.starts_with(start)) return line;
+    return std::string();
+  };
+  EXPECT_EQ(starting("           1"),
+            "           1        2        3        4        5        6        7        8        9"
+            "       10     Resistance");
+  const std::string nine = starting("  8 -> 9 ");
+  const std::string ten10 = starting("  9 -> 10 ");
+  ASSERT_FALSE(nine.empty());
+  ASSERT_FALSE(ten10.empty());
+  EXPECT_EQ(ten10.size(), nine.size()) << nine << "\n" << ten10;
+  EXPECT_EQ(ten10.substr(17, 4), nine.substr(17, 4)) << nine << "\n" << ten10;
+}
+
 }  // namespace
 }  // namespace ratiokit

@@ -185,30 +185,32 @@ TEST(Run, InGearFigureStaysInTheGearOfItsFirstSpeed) {
   EXPECT_NEAR(*run.inGear->seconds, whole.speeds[1]->seconds - whole.speeds[0]->seconds, 1e-6);
 }
 
-// F. L. Mannering and S. S. Washburn, Principles of Highway Engineering and Traffic
-// Analysis, the grade resistance example (as quoted at
-// https://essaywritingpros.com/2023/05/16/grade-resistance/): a 2000-lb car with CD = 0.40
-// and Af = 20 ft2 at 5000 ft (rho = 0.002045 slugs/ft3) on a paved surface has 255 lb of
-// tractive effort; at 70 mi/h its aerodynamic resistance is 86.22 lb, its rolling
-// resistance 33.97 lb (frl = 0.01 (1 + V / 147), V in ft/s), and the steepest grade at
-// which it holds 70 mi/h is G = 0.0674. The example takes the grade's sine for G (small
-// angles); the model's grade is the rise per run, so it is given as G / sqrt(1 - G^2).
-TEST(Run, AgreesWithAPublishedTopSpeedOnAGrade) {
+// F. L. Mannering, S. S. Washburn and W. P. Kilareski, Principles of Highway Engineering and
+// Traffic Analysis, 4th edition (Wiley, 2008), chapter 2 (Road Vehicle Performance), problem
+// 2.31, with the figures of its worked solution in the Solutions Manual to the 4th edition: a
+// 2000-lb car with CD = 0.35 and Af = 20 ft2 at rho = 0.002045 slugs/ft3 holding 70 mi/h on a
+// 5 % grade meets 75.44 lb of aerodynamic resistance (eq. 2.3), 33.97 lb of rolling resistance
+// (frl = 0.01 (1 + V / 147), V in ft/s, eqs. 2.5 and 2.6) and 100 lb of grade resistance (W G,
+// eq. 2.9): 209.41 lb of tractive effort in all. The book takes the grade for the angle's sine
+// (small angles); the model's grade is the rise per run, so it is given as G / sqrt(1 - G^2). A
+// constant tractive effort checks the resistances and the top-speed search, not the run from a
+// torque curve.
+TEST(Run, AgreesWithATextbooksTopSpeedOnAGrade) {
   const double lbf = 0.45359237 * 9.80665;
   const double fps = 70 * 5280.0 / 3600;
   const double frl = 0.01 * (1 + fps / 147);
-  const double g = 0.0674;
+  const double g = 0.05;
   CarParameters p;
   p.curve = *ReadCurve("100:100,100000:100", CurveKind::Torque, 1).curve;
   p.mass = 2000 * 0.45359237;
-  p.cdA = 0.40 * 20 * 0.3048 * 0.3048;
+  p.cdA = 0.35 * 20 * 0.3048 * 0.3048;
   p.crr = frl;
   p.efficiency = 1;
   p.airDensity = 0.002045 * 14.59390294 / (0.3048 * 0.3048 * 0.3048);  // slugs/ft3 to kg/m3
   p.launchRpm = 100;
-  // 100 N m times the ratio over the radius makes 255 lbf at the wheels.
+  // 100 N m times the ratio over the radius makes 209.41 lbf at the wheels.
   const double circumference = 2;
-  const double ratio = 255 * lbf * circumference / (2 * 3.141592653589793 * 100);
+  const double ratio = 209.41 * lbf * circumference / (2 * 3.141592653589793 * 100);
   const Gearing gearing{{ratio}, circumference, 100000, false};
 
   p.grade = 0;
@@ -216,11 +218,16 @@ TEST(Run, AgreesWithAPublishedTopSpeedOnAGrade) {
   const double v = 70 * 0.44704;
   const double drag = level.DragFactor() * v * v / lbf;
   const double rolling = level.StaticResistance() / lbf;
-  EXPECT_NEAR(drag, 86.22, 0.005);
+  EXPECT_NEAR(drag, 75.44, 0.005);
   EXPECT_NEAR(rolling, 33.97, 0.005);
 
   p.grade = 100 * g / std::sqrt(1 - g * g);
-  const std::optional<TopSpeed> top = FindTopSpeed(CarModel(gearing, p));
+  const CarModel climbing(gearing, p);
+  // The model rolls on the weight's share normal to the road, W cos(angle), where the book
+  // takes W: 0.04 lb less, which the top speed shows as 70.02 mi/h.
+  const double cosine = std::sqrt(1 - g * g);
+  EXPECT_NEAR(climbing.StaticResistance() / lbf, 33.97 * cosine + 100, 0.005);
+  const std::optional<TopSpeed> top = FindTopSpeed(climbing);
   ASSERT_TRUE(top);
   EXPECT_NEAR(top->speed / 0.44704, 70, 0.05);
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "car/solve_texts.h"
 #include "catalogue/gear_set.h"
 #include "tests/car/car_fixture.h"
 
@@ -68,6 +69,57 @@ TEST(SolveJob, CancelledItEndsWithoutAResult) {
   WaitFor(job);
   EXPECT_FALSE(job.Result());
   EXPECT_LT(job.Progress(), 1);
+}
+
+TEST(SteppedSearch, GivesWhatTheSearchGivesAShareAtATime) {
+  const struct {
+    const char* target;
+    bool gearSets;
+    std::size_t step;  // gear sets a step
+  } cases[] = {
+      {"100", true, 1},          {"quarter-mile", true, 7},
+      {"top-speed", true, 1000}, {"cruise=100@2500", true, 3},
+      {"100", false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target + std::string(c.gearSets ? " over the sets" : ""));
+    const SearchRequest request = Test1Request(c.target, c.gearSets, {3500, 3600});
+    SteppedSearch search(request);
+    EXPECT_EQ(search.Progress(), 0);
+    std::size_t steps = 0;
+    double before = 0;
+    while (!search.Step(c.step)) {
+      ++steps;
+      EXPECT_GT(search.Progress(), before);
+      EXPECT_LT(search.Progress(), 1);
+      before = search.Progress();
+    }
+    const std::size_t sets = GearSetCatalogue().size() + 1;
+    EXPECT_EQ(steps, c.gearSets ? (sets - 1) / c.step : 0);
+    EXPECT_EQ(search.Progress(), 1);
+    ASSERT_TRUE(search.Result());
+    const SearchResult& result = *search.Result();
+    const SearchResult direct = Search(request, 2);
+    EXPECT_EQ(SolveLines(result.texts), SolveLines(direct.texts));
+    ASSERT_EQ(result.gearSets.size(), direct.gearSets.size());
+    for (std::size_t i = 0; i < result.gearSets.size(); ++i)
+      EXPECT_EQ(result.gearSets[i].entry, direct.gearSets[i].entry);
+    ASSERT_EQ(result.finalDrives.size(), direct.finalDrives.size());
+    for (std::size_t i = 0; i < result.finalDrives.size(); ++i)
+      EXPECT_EQ(result.finalDrives[i].finalDrive, direct.finalDrives[i].finalDrive);
+    // Done is done: a further step changes nothing.
+    EXPECT_TRUE(search.Step(1));
+    EXPECT_EQ(SolveLines(search.Result()->texts), SolveLines(direct.texts));
+  }
+}
+
+TEST(SteppedSearch, CancelledItEndsWithoutAResult) {
+  SteppedSearch search(Test1Request("100", true, {3500, 3600}));
+  EXPECT_FALSE(search.Step(2));
+  search.Cancel();
+  EXPECT_TRUE(search.Finished());
+  EXPECT_TRUE(search.Step(1));
+  EXPECT_FALSE(search.Result());
 }
 
 }  // namespace

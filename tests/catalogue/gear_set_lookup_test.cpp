@@ -83,6 +83,10 @@ TEST(GearSetLookup, UnknownNamesComeWithTheClosestEntriesNearestFirst) {
       {"Nisan 300ZX", {"mMenu300ZXClick"}, 1},
       {"Catreham 6", {"mMenuCat6Click"}, 1},
       {"Sierra Tpye 9", {"mMenuSierra20T9Click", "mMenuSierra28T9Click"}, 5},
+      // A slip that leaves a word of one letter, which begins other words.
+      {"Sierra 2.0 Type 9/b 5 Spd", {"mMenuSierra20T9Click"}, 5},
+      {"Sierra 2.8 Type 9/b 5 Spd", {"mMenuSierra28T9Click"}, 5},
+      {"Ford Sierra Type 9/b 2.0 Standard", {"mMenuSierra20T9Click"}, 5},
       // One slip in the caption or the path.
       {"W58 5 Spf", {"mMenuW58Click"}, 5},
       {"Toyota/Gearbox/W58 5 Spd", {"mMenuW58Click"}, 5},
@@ -213,7 +217,9 @@ std::vector<std::string_view> PlainClosest(const std::string& typed) {
     std::size_t sum = 0;
     for (const std::string& word : Words(typed)) {
       std::size_t nearest = near + 1;
-      for (const std::string& w : entryWords) nearest = std::min(nearest, FullCloseness(word, w));
+      for (const std::string& w : entryWords)
+        nearest =
+            std::min(nearest, word.size() > 1 ? FullCloseness(word, w) : FullDistance(word, w));
       sum = std::min(sum + nearest, near + 1);
     }
     const auto score = std::minmax(whole, sum);

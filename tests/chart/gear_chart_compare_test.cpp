@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "chart/gear_chart.h"
@@ -16,6 +17,9 @@ namespace {
 using testing::FindLine;
 using testing::XOf;
 using testing::YOf;
+
+// Two points of the scene that draw as one.
+bool SamePoint(Point p, Point q) { return std::abs(p.x - q.x) < 0.5 && std::abs(p.y - q.y) < 0.5; }
 
 int CountTagged(const GearChart& chart, const std::string& prefix) {
   int count = 0;
@@ -141,6 +145,7 @@ TEST_F(GearChartCompareTest, EveryLabelOfBothStandsApartBesideItsOwnLine) {
     // Down to the chart window's smallest chart.
     for (const auto& [w, h] : {std::pair{720.0, 425.0},
                                {800.0, 500.0},
+                               {500.0, 300.0},
                                {400.0, 275.0},
                                {double{kSmallestChartWidth}, double{kSmallestChartHeight}}}) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(w));
@@ -159,23 +164,38 @@ TEST_F(GearChartCompareTest, EveryLabelOfBothStandsApartBesideItsOwnLine) {
         for (const RpmDropRow& drop : side->Tables().drops) {
           const std::string n = std::to_string(drop.from);
           const auto label = SceneTexts(chart.scene, prefix + "drop label " + n);
-          const RpmDropRow& aDrop = a.Tables().drops[static_cast<std::size_t>(drop.from - 1)];
-          // B's label gives way to A's where both say the same at the same place.
-          if (isB && label.empty() && aDrop.dropText == drop.dropText &&
-              aDrop.afterText == drop.afterText)
+          const LineShape* own = FindLine(chart, prefix + "drop " + n);
+          ASSERT_NE(own, nullptr);
+          // B's label gives way to A's only where B's drop is drawn on A's and says the same.
+          if (isB && label.empty()) {
+            const RpmDropRow& aDrop = a.Tables().drops[static_cast<std::size_t>(drop.from - 1)];
+            const LineShape* aLine = FindLine(chart, "drop " + n);
+            ASSERT_NE(aLine, nullptr) << "B's drop " << n << " has no label of its own";
+            EXPECT_TRUE(SamePoint(own->from, aLine->from) && SamePoint(own->to, aLine->to))
+                << "B's drop " << n << " has no label, and A's drop is elsewhere";
+            EXPECT_EQ(aDrop.dropText + aDrop.afterText, drop.dropText + drop.afterText);
             continue;
+          }
           ASSERT_EQ(label.size(), 1u) << prefix << "drop " << n;
           EXPECT_EQ(label[0]->text, drop.dropText + " (to " + drop.afterText + ")");
           EXPECT_EQ(label[0]->italic, isB);
           if (testing::HasLeader(chart, label[0]->tag)) continue;
-          const LineShape* own = FindLine(chart, prefix + "drop " + n);
-          ASSERT_NE(own, nullptr);
           EXPECT_TRUE(testing::NamesItsOwnLine(*label[0], *own, drops)) << label[0]->text;
         }
         for (const GearSpeedRow& row : side->Tables().gears) {
           const auto label =
               SceneTexts(chart.scene, prefix + "limit speed " + std::to_string(row.gear));
-          if (isB && label.empty()) continue;  // as A's, at A's place
+          if (isB && label.empty()) {
+            // Only as A's, at the very point of A's.
+            const auto i = static_cast<std::size_t>(row.gear - 1);
+            ASSERT_LT(i, a.Tables().gears.size()) << "B's gear " << row.gear << " has no speed";
+            const GearSpeedRow& aRow = a.Tables().gears[i];
+            EXPECT_EQ(aRow.atLimitText, row.atLimitText);
+            EXPECT_TRUE(SamePoint({XOf(chart, aRow.atLimit), YOf(chart, a.Tables().inputs.limit)},
+                                  {XOf(chart, row.atLimit), YOf(chart, b.Tables().inputs.limit)}))
+                << "B's speed in gear " << row.gear << " has no label, and A's is elsewhere";
+            continue;
+          }
           ASSERT_EQ(label.size(), 1u);
           EXPECT_EQ(label[0]->text, row.atLimitText);
           EXPECT_EQ(label[0]->italic, isB);

@@ -86,8 +86,6 @@ TEST_F(Batch, MixedGoodAndBadLinesEachGetARecord) {
                      "ratiokit-report: line 7: unknown option '--bogus' (see --help)",
                      "ratiokit-report: line 8: Invalid floating point operation.",
                      "ratiokit-report: line 9: a ' is not closed",
-                     "ratiokit-report: line 10: note: --rev-limit: '6,500' reads as 6500, the "
-                     "commas grouping thousands",
                      "ratiokit-report: line 11: --format: not in a batch line"}));
 }
 

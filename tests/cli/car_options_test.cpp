@@ -144,7 +144,8 @@ TEST(CarOptions, RefuseBadValuesNamingTheOption) {
       {{"--vary", "final=3.9,x"}, "--vary: 'x' is not a value the field accepts"},
       {{"--vary", "tyre=big"},
        "--vary: 'big' is not a tyre size; the forms are 175/65x14, 175/65X14, 175/65R14, "
-       "175/65-14, 175/65 R 14 or 33x12.50R15"},
+       "175/65-14, 175/65 R 14 or 33x12.50R15, and as sidewalls print them P215/75R15, "
+       "LT265/75R16, 195/70R15C, 225/45ZR17, 205/55R16 91V, 31x10.50R15LT or 33x12.50-15"},
   };
   for (const auto& c : cases) {
     const Outcome run = Command(With({"--test1"}, c.args));
@@ -291,6 +292,78 @@ TEST(VaryOption, SetsEachVariantsFiguresSideBySide) {
   const Outcome withCar =
       Command(With(With({"--test1"}, kCar), {"--vary", "tyre=175/65R14,185/60R15"}));
   EXPECT_NE(withCar.out.find("\n0-100 Km/h "), std::string::npos);
+}
+
+// Rising overall ratios keep the model from every run: the problem is told on stderr after
+// the option that asked for the figures, never after --performance when that was not given.
+TEST(CarOptions, AProblemOfTheModelNamesTheOptionThatAskedAndFails) {
+  const Args rising = With({"--test1", "--gears", "1,2"}, kCar);
+  const struct {
+    Args more;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {{"--vary", "final=3,4"},
+       {"ratiokit-report: --vary 3: the overall ratios must fall from each gear to the next, "
+        "but 2nd's (6.000) is not below 1st's (3.000)",
+        "ratiokit-report: --vary 4: the overall ratios must fall from each gear to the next, "
+        "but 2nd's (8.000) is not below 1st's (4.000)"}},
+      {{"--solve", "final-drive", "--for", "100"},
+       {"ratiokit-report: --solve: the overall ratios must fall from each gear to the next, "
+        "but 2nd's (7.300) is not below 1st's (3.650)"}},
+      {{"--performance"},
+       {"ratiokit-report: --performance: the overall ratios must fall from each gear to the "
+        "next, but 2nd's (7.300) is not below 1st's (3.650)"}},
+      // A variant Calculate refuses: each line of its warning after the value.
+      {{"--vary", "final=0"},
+       {"ratiokit-report: --vary 0: Please enter all data before pressing Calculate",
+        "ratiokit-report: --vary 0: Final Gear Ratio must be more than 0."}},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Command(With(rising, c.more));
+    SCOPED_TRACE(c.more.front());
+    EXPECT_EQ(run.status, kExitRefused);
+    EXPECT_EQ(Lines(run.err), c.errors);
+    // The report itself is still there.
+    EXPECT_NE(run.out.find("Gear   Km/h per 1000 RPM"), std::string::npos);
+  }
+  // A variant with its figures is no error.
+  const Outcome fine = Command(With(With({"--test1"}, kCar), {"--vary", "final=3.9,4.1"}));
+  EXPECT_EQ(fine.status, kExitReport) << fine.err;
+  EXPECT_EQ(fine.err, "");
+}
+
+// JSON and CSV spell the speed unit as their unit columns do, in the target too.
+TEST(SolveOption, TheMachineFormatsSpellUnitsInLowerCase) {
+  const struct {
+    Args units;
+    const char* target;
+    const char* forText;
+    const char* unit;
+  } cases[] = {
+      {{}, "100", "0-100 km/h", "s"},
+      {{}, "top-speed", "top speed", "km/h"},
+      {{"--imperial"}, "top-speed", "top speed", "mph"},
+      {{"--imperial"}, "cruise=60@2500", "2500 RPM at 60 mph in top", "RPM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const Args args =
+        With(With(With({"--test1"}, c.units), kCar),
+             {"--solve", "final-drive", "--for", c.target, "--solve-range", "3.6:3.61"});
+    const Outcome js = Command(With(args, {"--format", "json"}));
+    ASSERT_EQ(js.status, kExitReport) << js.err;
+    const json solve = json::parse(js.out).at("solve");
+    EXPECT_EQ(solve.at("for"), c.forText);
+    EXPECT_EQ(solve.at("unit"), c.unit);
+    const std::vector<std::string> csv =
+        Lines(Command(With(args, {"--format", "csv", "--table", "solve"})).out);
+    ASSERT_GE(csv.size(), 2u);
+    EXPECT_TRUE(csv[1].ends_with(std::string(",") + c.unit + "," + c.forText + "\r")) << csv[1];
+  }
+  // The text report keeps the window's captions.
+  const Outcome text = Command(With(With({"--test1"}, kCar), {"--solve", "final-drive", "--for",
+                                                              "100", "--solve-range", "3.6:3.61"}));
+  EXPECT_NE(text.out.find("Best Final Drive for 0-100 Km/h"), std::string::npos);
 }
 
 TEST(ChartOption, WithPerformanceDrawsTheWheelForceChartOverTheRunChart) {

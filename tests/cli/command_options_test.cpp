@@ -110,8 +110,8 @@ TEST(CommandOptions, GnuHabitsThatAreUsageErrors) {
        "ratiokit-report: -: stdout carries the JSON output already\n"},
       {{"--gear", "3"},
        "ratiokit-report: option '--gear' is ambiguous; it could be --gears --gear-set "
-       "--gear-set-file --gear1 --gear10 --gear2 --gear3 --gear4 --gear5 --gear6 --gear7 "
-       "--gear8 --gear9\n"},
+       "--gear-set-file --gear1 --gear2 --gear3 --gear4 --gear5 --gear6 --gear7 --gear8 "
+       "--gear9 --gear10\n"},
       {{"--test", "--final=3"},
        "ratiokit-report: option '--test' is ambiguous; it could be --test1 --test2\n"},
       {{"--se=x"},
@@ -259,12 +259,17 @@ TEST(CommandOptions, TyreNotations) {
   EXPECT_NE(Command({"--test1", "--tyre", "33x12.50R15", "--imperial"}).out,
             Command({"--test1", "--diameter", "838.20", "--imperial"}).out);
 
-  for (const char* bad : {"175/65", "175-65-14", "175/65QR14", "33x12.50", "X205/55R16"}) {
+  // The refusal lists the sidewall forms too, so that a user sees what is taken.
+  const std::string forms = std::string("the forms are 175/65x14, 175/65X14, 175/65R14, ") +
+                            "175/65-14, 175/65 R 14 or 33x12.50R15, and as sidewalls print them " +
+                            "P215/75R15, LT265/75R16, 195/70R15C, 225/45ZR17, 205/55R16 91V, " +
+                            "31x10.50R15LT or 33x12.50-15";
+  for (const char* bad :
+       {"175/65", "175-65-14", "175/65QR14", "33x12.50", "X205/55R16", "205/55R16V"}) {
     const Outcome run = Command({"--test1", "--tyre", bad});
     EXPECT_EQ(run.status, kExitUsage) << bad;
-    EXPECT_EQ(run.err, "ratiokit-report: --tyre: '" + std::string(bad) +
-                           "' is not a tyre size; the forms are 175/65x14, 175/65X14, "
-                           "175/65R14, 175/65-14, 175/65 R 14 or 33x12.50R15\n");
+    EXPECT_EQ(run.err, "ratiokit-report: --tyre: '" + std::string(bad) + "' is not a tyre size; " +
+                           forms + "\n");
   }
 }
 
@@ -291,19 +296,11 @@ TEST(CommandOptions, ACommaIsAThousandsGroupOrAUsageError) {
     const char* message;
   };
   const Case cases[] = {
-      // Groups of thousands read as the field reads them, with a note.
-      {{"--test1", "--rev-limit", "6,500"},
-       {"--test1", "--rev-limit", "6500"},
-       "ratiokit-report: note: --rev-limit: '6,500' reads as 6500, the commas grouping "
-       "thousands\n"},
-      {{"--test1", "--circumference", "1,831.86"},
-       {"--test1", "--circumference", "1831.86"},
-       "ratiokit-report: note: --circumference: '1,831.86' reads as 1831.86, the commas "
-       "grouping thousands\n"},
-      {{"--test1", "--final", "12,500.5"},
-       {"--test1", "--final", "12500.5"},
-       "ratiokit-report: note: --final: '12,500.5' reads as 12500.5, the commas grouping "
-       "thousands\n"},
+      // Groups of thousands read as the field reads them, as silently as they always have.
+      {{"--test1", "--rev-limit", "6,500"}, {"--test1", "--rev-limit", "6500"}, ""},
+      {{"--test1", "--peak-power", "2,500"}, {"--test1", "--peak-power", "2500"}, ""},
+      {{"--test1", "--circumference", "1,831.86"}, {"--test1", "--circumference", "1831.86"}, ""},
+      {{"--test1", "--final", "12,500.5"}, {"--test1", "--final", "12500.5"}, ""},
       // The commas of --gears part the gears.
       {{"--test1", "--gears", "3.462,1.950"}, {"--test1", "--gear1=3.462", "--gear2=1.950"}, ""},
       // Any other comma is refused, with the number a full stop makes of it where it is one.

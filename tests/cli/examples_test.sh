@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The examples of README.md (its ```sh blocks, from the repository's root) and of the man
-# page (its EXAMPLES, with ratiokit-report on the PATH), run as they stand, one command
+# The examples of README.md (its ```sh blocks) and of the man page (its EXAMPLES), with
+# the build's ratiokit-report on the PATH, run as they stand, one command
 # after the other in a scratch folder, as a user would paste them: each must exit 0 and
 # say nothing on stderr but notes, and the files they write must be what the text says.
 # Arguments: README.md, the man page's include file, the build folder.
@@ -39,10 +39,9 @@ expect_in() {  # description, file, text it must hold
 }
 
 mkdir "$scratch/root" "$scratch/man"
-ln -s "$build" "$scratch/root/build"
 examples=$(awk '/^ *```sh$/ { inside = 1; next } /^ *```$/ { inside = 0 } inside' "$readme" |
   sed 's/^  //' | commands)
-[ "$(printf '%s\n' "$examples" | grep -c 'build/ratiokit-report')" -ge 15 ] ||
+[ "$(printf '%s\n' "$examples" | grep -c '^ratiokit-report ')" -ge 15 ] ||
   { echo "FAIL: too few README examples found"; failures=$((failures + 1)); }
 run_all "$scratch/root" <<<"$examples"
 

@@ -51,6 +51,32 @@ TEST(GearboxOptions, ToothPairsEnterTheirRatios) {
           "teeth"));
 }
 
+// A "/" in a ratio field that makes no pair is refused, and the refusal says what a pair is;
+// elsewhere a "/" is refused as any other key the field does not take.
+TEST(GearboxOptions, ABadToothPairIsRefusedWithWhatAPairIs) {
+  const char* pair = "; a tooth pair is driven/driving, 1 to 999 teeth each";
+  const struct {
+    Args args;
+    std::string refusal;
+  } cases[] = {
+      {{"--final", "0/9"}, "--final: '0/9' is not a value the field accepts" + std::string(pair)},
+      {{"--final", "1000/9"},
+       "--final: '1000/9' is not a value the field accepts" + std::string(pair)},
+      {{"--gear2", "41/0"}, "--gear2: '41/0' is not a value the field accepts" + std::string(pair)},
+      {{"--gear2", "4.1/2"},
+       "--gear2: '4.1/2' is not a value the field accepts" + std::string(pair)},
+      {{"--rev-limit", "5/3"}, "--rev-limit: '5/3' is not a value the field accepts"},
+      {{"--final", "x"}, "--final: 'x' is not a value the field accepts"},
+  };
+  for (const auto& c : cases) {
+    Args args = {"--test1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome run = Command(args);
+    EXPECT_EQ(run.status, kExitUsage) << c.refusal;
+    EXPECT_EQ(run.err, "ratiokit-report: " + c.refusal + "\n");
+  }
+}
+
 TEST(GearboxOptions, TenGearsAndTheirRows) {
   const Args ten = {"--test1", "--gears",
                     "4.696,2.985,2.146,1.769,1.520,1.275,1.000,0.854,0.689,0.636"};
@@ -64,7 +90,9 @@ TEST(GearboxOptions, TenGearsAndTheirRows) {
   const Outcome report = Command(ten);
   const std::vector<std::string> lines = Lines(report.out);
   ASSERT_GT(lines.size(), 12u);
-  EXPECT_EQ(lines[11].rfind("  10        ", 0), 0u) << lines[11];
+  // "10" ends in the column of the gears above it, and so do the figures.
+  EXPECT_EQ(lines[11].rfind(" 10        ", 0), 0u) << lines[11];
+  EXPECT_EQ(lines[11].size(), lines[10].size()) << lines[10] << "\n" << lines[11];
   EXPECT_EQ(lines.back().rfind("  9 -> 10", 0), 0u) << lines.back();
 
   // A 9th gear brings the rows to nine; the 7th and 8th stay empty, so the report counts five.
@@ -113,6 +141,13 @@ TEST(GearboxOptions, TheLowRange) {
 
   const Outcome on = Command({"--test1", "--low-range-ratio", "2.720", "--low-range"});
   EXPECT_EQ(Lines(on.out).at(0), "Gear   Km/h per 1000 RPM  Km/h @6500 RPM  (low range 2.720)");
+  // The rule runs under the note as well, with a peak-power column or without.
+  EXPECT_EQ(Lines(on.out).at(1), std::string(59, '-'));
+  const Outcome peak =
+      Command({"--test1", "--peak-power", "5500", "--low-range-ratio", "2.720", "--low-range"});
+  EXPECT_EQ(Lines(peak.out).at(0),
+            "Gear   Km/h per 1000 RPM  Km/h @5500 RPM  Km/h @6500 RPM  (low range 2.720)");
+  EXPECT_EQ(Lines(peak.out).at(1), std::string(75, '-'));
   // The switch is an action like any other: the last one counts, and either order works.
   ExpectSameReport({"--test1", "--low-range", "--low-range-ratio", "2.720"},
                    {"--test1", "--low-range-ratio", "2.720", "--low-range"});
@@ -125,6 +160,29 @@ TEST(GearboxOptions, TheLowRange) {
   EXPECT_EQ(json["inputs"]["low_range_on"], true);
   EXPECT_EQ(json["crawl_ratio"], 34.371);
   EXPECT_EQ(json["gears"][0]["overall_ratio"], 34.371);
+}
+
+// The switch without a ratio leaves the report in high range, and says so; a ratio of 0 or
+// below is Calculate's refusal naming the field, as for any other ratio typed, switch on or
+// off (the crawl ratio is in the report either way).
+TEST(GearboxOptions, TheLowRangeWithoutARatio) {
+  const Outcome high = Command({"--test1"});
+  const Outcome run = Command({"--test1", "--low-range"});
+  EXPECT_EQ(run.status, kExitReport);
+  EXPECT_EQ(run.err,
+            "ratiokit-report: note: the low range is on, but there is no low-range ratio "
+            "(--low-range-ratio): the report is in high range\n");
+  EXPECT_EQ(run.out, high.out);
+  for (const char* ratio : {"0", "-2"}) {
+    for (const char* range : {"--low-range", "--high-range"}) {
+      const Outcome refused = Command({"--test1", "--low-range-ratio", ratio, range});
+      EXPECT_EQ(refused.status, kExitRefused) << ratio << range;
+      EXPECT_EQ(refused.err,
+                "ratiokit-report: Please enter all data before pressing Calculate\n"
+                "ratiokit-report: Low-range ratio must be more than 0.\n")
+          << ratio << range;
+    }
+  }
 }
 
 TEST(GearboxOptions, TheTyreChangeInsteadOfTheReport) {

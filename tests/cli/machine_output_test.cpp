@@ -267,7 +267,6 @@ TEST(MachineOutput, JsonOfARefusalAndOfFaultsKeepsTheMessagesInOrder) {
   EXPECT_TRUE(typed["inputs"]["final_drive"].is_null());
   EXPECT_EQ(typed["inputs"]["rpm_limit"], 6500);
   EXPECT_EQ(typed["messages"], json::parse(R"([
-              {"kind": "note", "text": "--rev-limit: '6,500' reads as 6500, the commas grouping thousands"},
               {"kind": "fault", "text": "--diameter: 1000...: Floating point overflow."},
               {"kind": "warning", "text": "Please enter all data before pressing Calculate\nFinal Gear Ratio is empty."}])"));
   // Calculate failing part-way: the JSON holds no half tables.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "compare/performance_comparison.h"
 #include "compare/second_setup.h"
 #include "settings/start_up.h"
 #include "testsupport/form_driver.h"
@@ -467,6 +468,28 @@ TEST(ComparisonLines, AreTheNamesAndAFixedPitchTableHeadedBAgainstA) {
   EXPECT_EQ(held[0], "A: Current setup");
   EXPECT_EQ(held[4], "Inputs: the same");
   EXPECT_EQ(held[5], "Overall ratio");
+}
+
+// The run's figures side by side: one a car does not reach is "-", never an empty cell,
+// and has no difference.
+TEST(PerformanceComparison, AFigureNotReachedIsADash) {
+  PerformanceTexts a;
+  a.topSpeed.speed = "144.9";
+  a.toSpeed = {{"100", "23.88", "449.0"}, {"200", "", ""}};
+  a.inGear = {"80", "120", 0, ""};
+  PerformanceTexts b = a;
+  b.topSpeed.speed = "207.2";
+  b.toSpeed = {{"100", "9.88", "149.1"}, {"200", "62.68", "2968.1"}};
+  const std::vector<std::string> lines = PerformanceComparisonLines(a, b, "b");
+  const auto row = [&](const std::string& start) {
+    for (const std::string& line : lines)
+      if (line.starts_with(start)) return line;
+    return std::string();
+  };
+  EXPECT_EQ(row("0-100 Km/h, s"), "0-100 Km/h, s                  23.88        9.88      -58.6 %");
+  EXPECT_EQ(row("0-200 Km/h, s"), "0-200 Km/h, s                      -       62.68             ");
+  EXPECT_EQ(row("80-120 Km/h in gear, s"),
+            "80-120 Km/h in gear, s             -           -             ");
 }
 
 }  // namespace

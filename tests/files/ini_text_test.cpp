@@ -248,6 +248,8 @@ TEST(IniText, ChangedTableIsWhatAFreshSplitOfItsTextGives) {
       "[D]\nA=1\n   ",
       "[D]\n\n\n[E]\nA=1\n",
       "[D]\nN=0\n\n\r\n\r\r\n[E]\n",
+      // Sections after the one changed, and names that come again, move with the lines.
+      "[M]\nK=1\n[D]\nA=1\n[E]\nA=2\n[d]\nB=3\n[Z]\nM=4\n[N]\nK=5\n[e]\nA=6\n",
   };
   struct Edit {
     const char* section;

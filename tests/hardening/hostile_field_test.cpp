@@ -43,29 +43,30 @@ const std::string kDigits100k(100 * 1024, '7');
 const std::string kOneE400 = "1" + std::string(400, '0');
 
 std::vector<HostileCase> Cases() {
-  const std::string test1Heading = "Gear   Km/h per 1000 RPM  Km/h @6500 RPM";
   // The input check's warning, naming the field on its second line.
   const auto refused = [](const char* reason) {
     return std::string(kMissingDataWarning) + "\n" + reason;
   };
-  const std::string noLimit = refused("RPM Limit is empty.");
+  const auto beyond = [&](const char* field, const std::string& shown) {
+    return refused((std::string(field) + ": " + shown + " is beyond the field's range.").c_str());
+  };
   // clang-format off
   return {
       // Whole numbers beyond 64 bits are no numbers: the field empties on leaving, and
-      // Calculate says the RPM limit is missing.
+      // Calculate names what was typed; neither the report nor the tyre from before stands.
       {"RPM limit of 2^66", "-test1", FieldId::RevEdit, "73786976294838206464", "",
-       {{"RevEdit", ""}}, Ends::Warning, noLimit, 0, ""},
+       {{"RevEdit", ""}}, Ends::Warning, beyond("RPM Limit", "73786976294838206464"), 0, ""},
       {"RPM limit below -2^63", "-test1", FieldId::RevEdit, "-9223372036854775809", "",
-       {{"RevEdit", ""}}, Ends::Warning, noLimit, 0, ""},
+       {{"RevEdit", ""}}, Ends::Warning, beyond("RPM Limit", "-9223372036854775809"), 0, ""},
       {"RPM limit of 2^63 - 1", "-test1", FieldId::RevEdit, "9223372036854775807", "",
        {{"RevEdit", "9223372036854775807"}}, Ends::Warning, kRpmRangeWarning, 0, ""},
-      {"peak power of 2^64: no peak power", "-test1", FieldId::MaxEdit,
-       "18446744073709551616", "", {}, Ends::Report, "", 41, test1Heading},
-      {"tyre width of 2^64: the tyre stays", "-test1", FieldId::TSWidthEdit,
-       "18446744073709551616", "", {{"TSWidthEdit", ""}}, Ends::Report, "", 41,
-       "  1         8.70                57"},
+      {"peak power of 2^64", "-test1", FieldId::MaxEdit, "18446744073709551616", "", {},
+       Ends::Warning, beyond("Max. Power", "18446744073709551616"), 0, ""},
+      {"tyre width of 2^64", "-test1", FieldId::TSWidthEdit, "18446744073709551616", "",
+       {{"TSWidthEdit", ""}}, Ends::Warning, beyond("Tyre width", "18446744073709551616"), 0,
+       ""},
       {"RPM limit of 100 kB of digits", "-test1", FieldId::RevEdit, kDigits100k, "",
-       {{"RevEdit", ""}}, Ends::Warning, noLimit, 0, ""},
+       {{"RevEdit", ""}}, Ends::Warning, beyond("RPM Limit", "7777..."), 0, ""},
 
       // A 400-digit number fits the extended real but not the 8-byte one it is stored
       // in: the handler stops with the overflow, the state keeps what it held.
@@ -81,9 +82,9 @@ std::vector<HostileCase> Cases() {
        "Gear   Km/h per 1000 RPM  Km/h @8500 RPM"},
       // Beyond the extended range a decimal is no number either.
       {"final drive of 100 kB of digits", "-test1", FieldId::FinalEdit, kDigits100k,
-       "", {{"FinalEdit", ""}}, Ends::Warning, refused("Final Gear Ratio is empty."), 0, ""},
+       "", {{"FinalEdit", ""}}, Ends::Warning, beyond("Final Gear Ratio", "7777..."), 0, ""},
       {"1st gear of 100 kB of digits", "-test1", FieldId::GearEdit1, kDigits100k, "",
-       {{"GearEdit1", ""}, {"CRatio1", ""}}, Ends::Warning, refused("1st gear is empty."), 0,
+       {{"GearEdit1", ""}, {"CRatio1", ""}}, Ends::Warning, beyond("1st gear", "7777..."), 0,
        ""},
       {"6th gear of 0. and 100 kB of digits", "-test1", FieldId::GearEdit6,
        "0." + kDigits100k, "", {{"GearEdit6", "0.778"}, {"CRatio6", "2.839"}}, Ends::Report,
@@ -92,14 +93,14 @@ std::vector<HostileCase> Cases() {
        std::string(100 * 1024, ','), "", {{"GearEdit2", ""}, {"CRatio2", ""}}, Ends::Report,
        "", 16, "  1         8.70                57"},
 
-      // Minus zero is zero, which the fields show as nothing.
+      // Minus zero is zero, which the fields show as nothing; no car has a zero there.
       {"final drive -0", "-test1", FieldId::FinalEdit, "-0", "", {{"FinalEdit", ""}},
-       Ends::Warning, refused("Final Gear Ratio is empty."), 0, ""},
+       Ends::Warning, refused("Final Gear Ratio must be more than 0."), 0, ""},
       {"2nd gear -0", "-test1", FieldId::GearEdit2, "-0", "",
-       {{"GearEdit2", ""}, {"CRatio2", ""}}, Ends::Report, "", 16,
-       "  1         8.70                57"},
+       {{"GearEdit2", ""}, {"CRatio2", ""}}, Ends::Warning,
+       refused("2nd gear must be more than 0."), 0, ""},
       {"RPM limit -0", "-test1", FieldId::RevEdit, "-0", "", {{"RevEdit", ""}},
-       Ends::Warning, noLimit, 0, ""},
+       Ends::Warning, refused("RPM Limit must be more than 0."), 0, ""},
 
       // The 32-bit edges of the RPM figures.
       {"RPM limit of 2147483647: the ladder is too long", "-test1", FieldId::RevEdit,
@@ -128,7 +129,7 @@ std::vector<HostileCase> Cases() {
        refused("Tyre diameter must be more than 0."), 0, ""},
       {"negative circumference", "-test2", FieldId::TCircEdit, "-1", "",
        {{"TCircEdit", "-1.00"}, {"TDiamEdit", "-0.32"}}, Ends::Warning,
-       refused("Tyre diameter must be more than 0."), 0, ""},
+       refused("Tyre circumference must be more than 0."), 0, ""},
       {"negative 1st gear", "-test1", FieldId::GearEdit1, "-3.462", "",
        {{"GearEdit1", "-3.462"}, {"CRatio1", "-12.636"}}, Ends::Warning,
        refused("1st gear must be more than 0."), 0, ""},

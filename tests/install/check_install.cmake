@@ -45,12 +45,23 @@ foreach(file IN LISTS expected)
   endif()
 endforeach()
 
-# The README a user gets says what the programs do and leaves the contributors' part out.
+# The README a user gets says what the programs do and leaves the contributors' part out: it
+# speaks of the commands installed, not of a build tree or the scripts that make one.
 set(readme ${share}/doc/ratiokit/README.md)
 if(EXISTS ${readme})
   file(READ ${readme} text)
-  if(NOT text MATCHES "\n## Programs\n" OR text MATCHES "For contributors\n|scripts/test")
+  if(NOT text MATCHES "\n## Programs\n" OR NOT text MATCHES "\n## Licence\n"
+     OR text MATCHES "For contributors\n|## Installing\n")
     list(APPEND problems "the installed README is not the part for users")
+  endif()
+  foreach(builder "build/ratiokit" "scripts/" "repository's root" "CPack" "cmake ")
+    string(FIND "${text}" "${builder}" at)
+    if(NOT at EQUAL -1)
+      list(APPEND problems "the installed README speaks of ${builder}")
+    endif()
+  endforeach()
+  if(NOT text MATCHES "\n  ratiokit-report --test1\n")
+    list(APPEND problems "the installed README's examples do not call ratiokit-report")
   endif()
 endif()
 
@@ -96,16 +107,28 @@ foreach(program ratiokit ratiokit-report)
     list(APPEND problems "${program}.1: the COPYRIGHT runs its lines together")
   endif()
 endforeach()
-foreach(file RatioKit.ini RecentSetups.ini)
-  execute_process(COMMAND gzip -dc ${share}/man/man1/ratiokit.1.gz OUTPUT_VARIABLE page)
-  if(NOT page MATCHES "${file}")
-    list(APPEND problems "ratiokit.1 does not name ${file}")
+# The window's page names its files, every menu item of its own and the keys past the fields'.
+execute_process(COMMAND gzip -dc ${share}/man/man1/ratiokit.1.gz OUTPUT_VARIABLE page)
+foreach(named RatioKit.ini RecentSetups.ini GearSets.ini "Save Setup" "Save Setup As..."
+        "Gear Chart" Gears "Low Range" Teeth... "Tyre Change..." "My Gear Sets"
+        "Add Current as Gear Set..." "Car and Engine..." Performance "Best Final Drive..."
+        Variants... "Compare With Setup..." "RatioKit Help" F1 Ctrl+Z Ctrl+Shift+Z Esc)
+  string(FIND "${page}" "${named}" at)
+  if(at EQUAL -1)
+    list(APPEND problems "ratiokit.1 does not name ${named}")
   endif()
 endforeach()
 execute_process(COMMAND gzip -dc ${share}/man/man1/ratiokit-report.1.gz OUTPUT_VARIABLE page)
 if(NOT page MATCHES "\\\\-\\\\-gear\\\\-set")
   list(APPEND problems "ratiokit-report.1 lacks --gear-set")
 endif()
+# The setup keys past six gears and the car's sections, and the gear sets' file.
+foreach(named GearSets.ini Gear7 Gear10 LowRangeOn FinalTeeth "[Engine]" "[Car]")
+  string(FIND "${page}" "${named}" at)
+  if(at EQUAL -1)
+    list(APPEND problems "ratiokit-report.1 does not name ${named}")
+  endif()
+endforeach()
 
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/${APP_ID}.desktop

@@ -55,6 +55,17 @@ expect "tables" "drops force gears ladder run shifts solve variants" --format cs
 expect "searches" "final-drive gear-set" --solve ""
 expect "curve file name" "$scratch/report-a.txt" --torque-curve "$scratch/report-a"
 expect "output options" "--format" --form
+# After each option that takes no value the next word is an option again, however the help
+# wraps the descriptions around it.
+flags=$("$program" --help |
+  sed -n 's/^ \{2,6\}\(-[a-zA-Z0-9], \)\{0,1\}\(--[a-z0-9-]*\)\( .*\)\{0,1\}$/\2/p')
+case " $(echo $flags) " in
+  *" --list-gear-sets "*" --performance "*) ;;
+  *) echo "FAIL the options without a value not found in --help: '$flags'"; failures=$((failures + 1)) ;;
+esac
+for flag in $flags; do
+  expect "an option after $flag" "--format" "$flag" --form
+done
 # As bash breaks "--format=" and "--table=dr" at the '='.
 expect "format after =" "csv json text" --format "="
 expect "table after =" "drops" --format = csv --table = dr

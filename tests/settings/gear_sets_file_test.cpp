@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -119,6 +117,19 @@ TEST(GearSetsFile, AChangeRewritesOnlyItsOwnSection) {
        "Note=from the club\n\n[Broken]\nName=No gears\n"},
       {"the first set removed", [](GearSetsFile& f) { f.Remove(0); },
        "; my boxes\n[Broken]\nName=No gears\n\n[GearSet7]\nName=Dog\nGear1=2.000\n"},
+      // As three Puts: the second set finds the first's section, the third the one the
+      // first made; a group is spelt as in use.
+      {"sets put at once",
+       [](GearSetsFile& f) {
+         f.PutAll({Set("Crawler", "RALLY", {"4.000"}), Set("zf-5", "", {"3.700"}),
+                   Set("crawler", "", {"4.100"})});
+       },
+       "; my boxes\n[GearSet1]\nName=zf-5\nGear1=3.700\nNote=from the club\n\n"
+       "[Broken]\nName=No gears\n\n[GearSet7]\nName=Dog\nGear1=2.000\n\n"
+       "[GearSet8]\nName=crawler\nGear1=4.100\n"},
+      {"a set put at once in a group of another's spelling",
+       [](GearSetsFile& f) { f.PutAll({Set("Crawler", "RALLY", {"4.000"})}); },
+       kEdited + "\n[GearSet8]\nName=Crawler\nGroup=Rally\nGear1=4.000\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -175,7 +186,10 @@ TEST(GearSetsFile, AFileThatCannotBeReadIsNeverWrittenOver) {
        [](MemoryFileSystem& f) { f.Put(kPath, std::string(kMaxGearSetsBytes + 1, ';')); },
        "it is larger than 1 MB"},
       {"UTF-16 cut short", [](MemoryFileSystem& f) { f.Put(kPath, "\xff\xfe[\0G"s); },
-       std::strerror(EILSEQ)},
+       "it is not a text file"},
+      // As an import of the same file would say: no text, so nothing is added to it.
+      {"binary", [](MemoryFileSystem& f) { f.Put(kPath, "\x7f\0\x01junk\r\n[GearSet1]\r\n"s); },
+       "it is not a text file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

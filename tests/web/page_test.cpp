@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "car/solve_texts.h"
 #include "catalogue/gear_set.h"
 #include "cli/report_command.h"
 #include "compare/comparison.h"
 #include "export/report_writer.h"
+#include "files/memory_file_system.h"
 #include "settings/setup_file.h"
 #include "settings/start_up.h"
 #include "testsupport/form_driver.h"
@@ -274,7 +276,7 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-TEST(Page, TheCarsFiguresAndBestFinalDriveAreTheCommands) {
+TEST(Page, TheCarsFiguresAreTheCommands) {
   Page page;
   page.StartUp("-test1", "");
   const struct {
@@ -314,11 +316,7 @@ TEST(Page, TheCarsFiguresAndBestFinalDriveAreTheCommands) {
   performance.push_back("--performance");
   const std::string report = Joined(page.Form().ResultLines());
   EXPECT_EQ(report + "\n" + Joined(page.PerformanceText()), CommandOutput(performance));
-  std::vector<std::string> solve = car;
-  solve.insert(solve.end(), {"--solve", "final-drive", "--for", "100"});
-  EXPECT_EQ(report + "\n" + Joined(page.BestFinalDrive("100")), CommandOutput(solve));
   EXPECT_NE(page.PerformanceSvg(800, 900, false).find("<svg"), std::string::npos);
-  EXPECT_EQ(page.BestFinalDrive("soon").size(), 1u);
 
   // Kept with the inputs, and back at the next start; in imperial units the fields follow.
   const std::string stored = page.StoredSettings("");
@@ -335,6 +333,194 @@ TEST(Page, TheCarsFiguresAndBestFinalDriveAreTheCommands) {
   page.Calculate();
   ASSERT_EQ(page.PerformanceText().size(), 1u);
   EXPECT_NE(page.PerformanceText()[0].find("Mass"), std::string::npos) << page.PerformanceText()[0];
+}
+
+// -test1 with a car and an engine, as the Car and Engine fields take them.
+constexpr const char* kCurve = "1000:90,2500:120,4000:135,5500:130,6500:115";
+void EnterCar(Page& page, std::string_view mass) {
+  page.LeaveCarField(CarField::Mass, mass);
+  page.LeaveCarField(CarField::Cd, "0.34");
+  page.LeaveCarField(CarField::FrontalArea, "1.9");
+  page.PasteCurve("1000\t90\n2500\t120\n4000\t135\n5500\t130\n6500\t115\n");
+}
+
+TEST(Page, ComparesTheCarsFiguresAsTheCommandDoes) {
+  // B's setup: the track's gears with a car of its own, one that cannot run, or none (B
+  // then runs on A's car).
+  const auto setupOf = [](std::string_view mass, bool car) {
+    Page b;
+    b.StartUp("", "");
+    EXPECT_TRUE(b.OpenSetup("track.ini", kTrack));
+    if (car) EnterCar(b, mass);
+    return b.SaveSetup("b.ini");
+  };
+  const struct {
+    const char* name;
+    std::string setup;
+    bool runs;  // B's figures are there to compare
+  } cases[] = {
+      {"own car", setupOf("1200", true), true},
+      {"A's car", setupOf("", false), true},
+      {"no mass", setupOf("", true), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The car kept from the last visit, so that A is the setup it started with, as the
+    // command's A always is.
+    Page last;
+    last.StartUp("-test1", "");
+    EnterCar(last, "950");
+    Page page;
+    page.StartUp("-test1", last.StoredSettings(""));
+    page.Calculate();
+    ASSERT_TRUE(page.CompareWith("b.ini", c.setup));
+
+    MemoryFileSystem files;
+    files.Put("b.ini", c.setup);
+    std::ostringstream out, err;
+    std::istringstream in;
+    RunReportCommand({"--test1", "--torque-curve", kCurve, "--mass", "950", "--cd", "0.34",
+                      "--frontal-area", "1.9", "--compare", "b.ini", "--performance"},
+                     out, err, in, files);
+
+    // The page shows the run's comparison after the table; the command prints A's figures
+    // between them.
+    std::vector<std::string> table = page.ComparisonText();
+    const auto run = std::find_if(table.begin(), table.end(), [](const std::string& line) {
+      return line.rfind("Performance compared with ", 0) == 0;
+    });
+    EXPECT_EQ(run != table.end(), c.runs);
+    std::vector<std::string> runLines(run, table.end());
+    if (run != table.end()) table.erase(run - 1, table.end());
+    std::vector<std::string> performance = page.PerformanceText();
+    if (!c.runs) {
+      // Why B has none follows A's figures; the command tells it on stderr.
+      ASSERT_GE(performance.size(), 2u);
+      EXPECT_EQ(performance.back().rfind("B: Mass", 0), 0u) << performance.back();
+      EXPECT_NE(err.str().find("--compare b: "), std::string::npos) << err.str();
+      performance.resize(performance.size() - 2);
+    }
+    std::string shown =
+        Joined(page.Form().ResultLines()) + "\n" + Joined(table) + "\n" + Joined(performance);
+    if (c.runs) shown += "\n" + Joined(runLines);
+    EXPECT_EQ(shown, out.str());
+
+    // B dashed over A in the car's charts, each named in the legend.
+    const std::string chart = page.PerformanceSvg(800, 900, false);
+    EXPECT_EQ(chart.find("B: b") != std::string::npos, c.runs);
+    EXPECT_EQ(chart.find("A: Current setup") != std::string::npos, c.runs);
+
+    // Without B the charts and the figures are A's alone again.
+    page.ClearComparison();
+    EXPECT_TRUE(page.ComparisonText().empty());
+    EXPECT_EQ(page.PerformanceSvg(800, 900, false).find("B: b"), std::string::npos);
+  }
+}
+
+TEST(Page, TheCarsFiguresFollowTheCarAsItIsEdited) {
+  Page page;
+  page.StartUp("-test1", "");
+  EnterCar(page, "950");
+  page.Calculate();
+  const std::vector<std::string> light = page.PerformanceText();
+  page.LeaveCarField(CarField::Mass, "1400");
+  EXPECT_NE(page.PerformanceText(), light);
+  page.LeaveCarField(CarField::Mass, "950");
+  EXPECT_EQ(page.PerformanceText(), light);
+}
+
+TEST(Page, BestFinalDriveSearchesAShareAtATimeAsTheCommandDoes) {
+  Page page;
+  page.StartUp("-test1", "");
+  EXPECT_FALSE(page.StartSearch({}));
+  EXPECT_EQ(page.SearchStatusLine(), "Press Calculate first.");
+  EnterCar(page, "950");
+  page.Calculate();
+  const std::string report = Joined(page.Form().ResultLines());
+  const std::vector<std::string> car = {"--test1", "--torque-curve", kCurve,   "--mass",
+                                        "950",     "--cd",           "0.34",   "--frontal-area",
+                                        "1.9",     "--solve-range",  "3.5:3.6"};
+  const struct {
+    SearchChoice choice;
+    std::vector<std::string> solve;
+  } cases[] = {
+      {{FinalDriveGoal::ToSpeed, "", "", "3.5", "3.6", false},
+       {"--solve", "final-drive", "--for", "100"}},
+      {{FinalDriveGoal::Cruise, "110", "3000", "3.5", "3.6", false},
+       {"--solve", "final-drive", "--for", "cruise=110@3000"}},
+      {{FinalDriveGoal::OverDistance, "", "", "3.5", "3.6", true},
+       {"--solve", "gear-set", "--for", "400m"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solve.back());
+    ASSERT_TRUE(page.StartSearch(c.choice)) << page.SearchStatusLine();
+    EXPECT_EQ(page.SearchStatusLine(), "Searching...");
+    EXPECT_FALSE(page.StartSearch(c.choice)) << "one search at a time";
+    int steps = 0;
+    while (!page.SearchStep(10)) {
+      ++steps;
+      EXPECT_TRUE(page.Searching());
+    }
+    EXPECT_EQ(steps > 0, c.choice.gearSets);
+    ASSERT_TRUE(page.SearchFound());
+    EXPECT_EQ(page.SearchProgress(), 1);
+    EXPECT_EQ(page.SearchStatusLine(), SearchStatus(page.SearchFound()->texts));
+    std::vector<std::string> args = car;
+    args.insert(args.end(), c.solve.begin(), c.solve.end());
+    EXPECT_EQ(report + "\n" + Joined(SolveLines(page.SearchFound()->texts)), CommandOutput(args));
+  }
+
+  // Use puts the best gear set and its final drive into the form.
+  const SolveRowTexts best = page.SearchFound()->texts.rows[0];
+  page.UseSearchRow(0);
+  EXPECT_EQ(page.Form().GearSetName(), best.gearSet);
+  EXPECT_EQ(page.Form().FinalEdit().Text(), best.finalDrive);
+
+  // Cancelled, the search leaves no answer.
+  ASSERT_TRUE(page.StartSearch({FinalDriveGoal::TopSpeed, "", "", "2", "6", true}));
+  EXPECT_FALSE(page.SearchStep(1));
+  EXPECT_GT(page.SearchProgress(), 0);
+  page.CancelSearch();
+  EXPECT_EQ(page.SearchProgress(), 0);
+  EXPECT_FALSE(page.Searching());
+  EXPECT_FALSE(page.SearchFound());
+  EXPECT_EQ(page.SearchStatusLine(), "Cancelled.");
+}
+
+TEST(Page, VariantsAreTheCommandsAndFollowTheCar) {
+  Page page;
+  page.StartUp("-test1", "");
+  page.ShowVariants(VariedInput::FinalDrive, {"", " "});
+  EXPECT_FALSE(page.Variants());
+  EXPECT_EQ(page.VariantsStatus(), "Type a value or more to compare.");
+  EnterCar(page, "950");
+  page.Calculate();
+  const std::vector<std::string> car = {"--test1", "--torque-curve", kCurve, "--mass",
+                                        "950",     "--cd",           "0.34", "--frontal-area",
+                                        "1.9"};
+  const struct {
+    VariedInput what;
+    std::vector<std::string> values;
+    const char* vary;
+  } cases[] = {
+      {VariedInput::FinalDrive, {" 3.9", "", "4.1 ", "4.375"}, "final=3.9,4.1,4.375"},
+      {VariedInput::Tyre, {"185/60R14", "195/55 R15"}, "tyre=185/60R14,195/55 R15"},
+      {VariedInput::RpmLimit, {"7000"}, "rev-limit=7000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.vary);
+    page.ShowVariants(c.what, c.values);
+    ASSERT_TRUE(page.Variants()) << page.VariantsStatus();
+    EXPECT_EQ(page.VariantsStatus(), "");
+    std::vector<std::string> args = car;
+    args.insert(args.end(), {"--vary", c.vary});
+    EXPECT_EQ(Joined(page.Form().ResultLines()) + "\n" + Joined(VariantLines(*page.Variants())),
+              CommandOutput(args));
+  }
+  // Made again when the car changes.
+  const std::vector<std::string> light = VariantLines(*page.Variants());
+  page.LeaveCarField(CarField::Mass, "1400");
+  EXPECT_NE(VariantLines(*page.Variants()), light);
 }
 
 TEST(PageState, HoldsWhatEveryControlShowsAndTheBoxesOnce) {
