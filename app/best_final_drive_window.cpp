@@ -17,12 +17,17 @@
 #include "app/tool_window.h"
 #include "calc/main_form_logic.h"
 #include "car/car_editor.h"
+#include "car/car_units.h"
+#include "car/engine_curve.h"
 #include "car/parallel_for.h"
 
 namespace ratiokit {
 namespace {
 
 constexpr int kPollMs = 50;
+constexpr const char* kOutOfDate =
+    "The gears, the tyre, the RPM limit or the car changed since this search: search again "
+    "for them.";
 constexpr int kProgressSteps = 1000;
 
 QTableWidgetItem* Cell(const std::string& text, bool number) {
@@ -37,7 +42,7 @@ QTableWidgetItem* Cell(const std::string& text, bool number) {
 BestFinalDriveWindow::BestFinalDriveWindow(
     const MainFormLogic& logic, const CarInputs& car,
     std::function<std::shared_ptr<const OwnGearSets>()> ownSets, QWidget* parent)
-    : QWidget(parent, Qt::Window), logic_(logic), car_(car), ownSets_(std::move(ownSets)) {
+    : QMainWindow(parent), logic_(logic), car_(car), ownSets_(std::move(ownSets)) {
   setObjectName(QStringLiteral("BestFinalDriveWindow"));
   setWindowTitle(QString::fromLatin1(kBestFinalDriveTitle));
 
@@ -78,6 +83,8 @@ BestFinalDriveWindow::BestFinalDriveWindow(
   results_->setSelectionBehavior(QAbstractItemView::SelectRows);
   results_->setSelectionMode(QAbstractItemView::SingleSelection);
   results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Nothing to type here: Tab goes on to the next control, the arrows move in the table.
+  results_->setTabKeyNavigation(false);
   results_->horizontalHeader()->setStretchLastSection(true);
   results_->setHorizontalHeaderLabels({QStringLiteral("Final drive"), QStringLiteral("Figure")});
   status_ = new QLabel(this);
@@ -119,7 +126,9 @@ BestFinalDriveWindow::BestFinalDriveWindow(
   buttons->addStretch();
   buttons->addWidget(use_);
   buttons->addWidget(closeButton);
-  auto* layout = new QVBoxLayout(this);
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  setCentralWidget(client);
   layout->addLayout(form);
   layout->addLayout(run);
   layout->addWidget(status_);
@@ -143,6 +152,7 @@ BestFinalDriveWindow::BestFinalDriveWindow(
     else
       close();
   });
+  cruiseMetric_ = logic_.MetricUnits();
   SyncGoals();
   SyncButtons();
   resize(560, 520);
@@ -163,9 +173,34 @@ void BestFinalDriveWindow::SyncGoals() {
     goal_->addItem(QString::fromStdString(name));
   goal_->setCurrentIndex(index);
   cruiseUnit_->setText(QString::fromLatin1(CruiseSpeedUnit(metric)));
+  // The cruise speed keeps its meaning in the other unit: converted, from the exact value as
+  // long as its text is the one shown last, so that going back gives what was typed.
+  if (metric != cruiseMetric_) {
+    std::optional<double> speed;
+    if (cruiseExact_ && cruiseSpeed_->text() == cruiseShown_) {
+      speed = cruiseExact_;
+    } else if (const std::optional<double> typed =
+                   ReadCarNumber(cruiseSpeed_->text().trimmed().toStdString())) {
+      speed = ToModelUnits(Quantity::Speed, *typed, cruiseMetric_);
+    }
+    if (speed) {
+      cruiseExact_ = speed;
+      cruiseShown_ = QString::fromStdString(ShownCarValue(Quantity::Speed, *speed, metric));
+      cruiseSpeed_->setText(cruiseShown_);
+    }
+    cruiseMetric_ = metric;
+  }
 }
 
-void BestFinalDriveWindow::FormChanged() { SyncGoals(); }
+void BestFinalDriveWindow::FormChanged() {
+  SyncGoals();
+  if (shown_ && !Current(!shown_->texts.gearSets))
+    status_->setText(QString::fromLatin1(kOutOfDate));
+}
+
+bool BestFinalDriveWindow::Current(bool gears) const {
+  return SameSearchInputs(searchedInputs_, SolveInputsOf(logic_, car_), gears);
+}
 
 void BestFinalDriveWindow::SyncButtons() {
   const bool cruise = goal_->currentIndex() == static_cast<int>(FinalDriveGoal::Cruise);
@@ -196,6 +231,8 @@ void BestFinalDriveWindow::SearchClick() {
   progress_->setValue(0);
   SearchRequest request = std::get<SearchRequest>(std::move(asked));
   if (choice.gearSets && ownSets_) request.ownSets = ownSets_();
+  searched_ = request.range;
+  searchedInputs_ = request.inputs;
   job_ = std::make_unique<SolveJob>(std::move(request), CoreCount());
   status_->setText(QStringLiteral("Searching..."));
   timer_->start();
@@ -238,13 +275,33 @@ void BestFinalDriveWindow::ShowResult(const SearchResult& result) {
     const SolveRowTexts& row = texts.rows[i];
     const int r = static_cast<int>(i);
     int column = 0;
-    if (texts.gearSets) results_->setItem(r, column++, Cell(row.gearSet, false));
+    if (texts.gearSets) {
+      // A long caption is cut short in its column; the whole of it is a tooltip.
+      QTableWidgetItem* set = Cell(row.gearSet, false);
+      set->setToolTip(set->text());
+      results_->setItem(r, column++, set);
+    }
     results_->setItem(r, column++, Cell(row.finalDrive, true));
     results_->setItem(r, column, Cell(row.value.empty() ? "not reached" : row.value, true));
   }
-  results_->resizeColumnsToContents();
+  // The figures are what the ranking is for: they keep their room, and the gear set's
+  // name, the longest text by far, takes what is left.
+  QHeaderView* header = results_->horizontalHeader();
+  for (int c = 0; c < results_->columnCount(); ++c)
+    header->setSectionResizeMode(
+        c, c == 0 && texts.gearSets ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+  header->setStretchLastSection(!texts.gearSets);
   if (!texts.rows.empty()) results_->selectRow(0);
-  status_->setText(QString::fromStdString(SearchStatus(texts)));
+  QString said = QString::fromStdString(SearchStatus(texts));
+  // The best at an end of the range may only be the nearest the range allows.
+  if (!texts.rows.empty() && !texts.rows.front().value.empty()) {
+    const int drive = texts.gearSets ? result.gearSets.front().best.finalDrive
+                                     : result.finalDrives.front().finalDrive;
+    if (drive == searched_.low || drive == searched_.high)
+      said += QStringLiteral(", at the %1 end of the range: one beyond it may do better.")
+                  .arg(drive == searched_.low ? QStringLiteral("lower") : QStringLiteral("upper"));
+  }
+  status_->setText(said);
 }
 
 void BestFinalDriveWindow::UseClick() {
@@ -252,6 +309,13 @@ void BestFinalDriveWindow::UseClick() {
   const QList<QTableWidgetSelectionRange> rows = results_->selectedRanges();
   if (rows.isEmpty()) return;
   const auto row = static_cast<std::size_t>(rows.front().topRow());
+  // A row is the answer for the inputs searched; a gear set's row brings its own gears.
+  const bool ownGears =
+      shown_->texts.gearSets && row < shown_->gearSets.size() && shown_->gearSets[row].entry;
+  if (!Current(!ownGears)) {
+    status_->setText(QString::fromLatin1(kOutOfDate));
+    return;
+  }
   if (shown_->texts.gearSets) {
     if (row >= shown_->gearSets.size()) return;
     const GearSetResult& set = shown_->gearSets[row];

@@ -7,7 +7,7 @@
 // main window, which puts it into the form.
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,7 +31,9 @@ struct GearSet;
 
 inline constexpr const char* kBestFinalDriveTitle = "RatioKit Best Final Drive";
 
-class BestFinalDriveWindow : public QWidget {
+// A main window of its own, as the other tool windows are, so that assistive technology
+// takes it for a window.
+class BestFinalDriveWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -42,7 +44,8 @@ class BestFinalDriveWindow : public QWidget {
   ~BestFinalDriveWindow() override;
 
   void ShowBeside(const QWidget& mainWindow);
-  // The main window's units changed: the targets follow.
+  // A Calculate ran, the units changed or the car was edited: the targets follow, and an
+  // answer for other inputs says so.
   void FormChanged();
 
   void SearchClick();
@@ -73,6 +76,9 @@ class BestFinalDriveWindow : public QWidget {
   void ShowResult(const SearchResult& result);
   void SyncGoals();
   void SyncButtons();
+  // Whether the search shown still answers for the form and the car as they are now, its
+  // gears counted or not.
+  bool Current(bool gears) const;
 
   const MainFormLogic& logic_;
   const CarInputs& car_;
@@ -93,6 +99,14 @@ class BestFinalDriveWindow : public QWidget {
   QTimer* timer_ = nullptr;
   std::unique_ptr<SolveJob> job_;
   std::optional<SearchResult> shown_;
+  // The unit the cruise speed's text is in, and the speed (m/s) behind the text shown
+  // after a change of units.
+  bool cruiseMetric_ = true;
+  QString cruiseShown_;
+  std::optional<double> cruiseExact_;
+  // The range and the inputs of the search shown.
+  FinalDriveRange searched_;
+  SolveInputs searchedInputs_;
   bool placed_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/car_chart_views.h"
 #include "app/curve_table.h"
@@ -20,6 +21,9 @@
 #include "app/tool_window.h"
 #include "app/widgets/text_colours.h"
 #include "calc/main_form_logic.h"
+#include "car/car_model.h"
+#include "car/gearing.h"
+#include "car/performance.h"
 #include "files/file_system.h"
 
 namespace ratiokit {
@@ -97,6 +101,7 @@ CarEngineWindow::CarEngineWindow(CarInputs& car, const MainFormLogic& logic, For
   tableLabel->setBuddy(table_);
   curveRefusal_ = new QLabel(engine);
   curveRefusal_->setObjectName(QStringLiteral("CurveRefusal"));
+  curveRefusal_->setAccessibleName(QStringLiteral("Curve refusal"));
   curveRefusal_->setWordWrap(true);
   KeepTextColour(*curveRefusal_, kRefusalColour);
   curveColumn->addLayout(kinds);
@@ -113,16 +118,16 @@ CarEngineWindow::CarEngineWindow(CarInputs& car, const MainFormLogic& logic, For
   layout->addWidget(carBox);
   setCentralWidget(client);
 
-  connect(torqueItem_, &QRadioButton::clicked, this, [this] {
-    editor_->SetKind(CurveKind::Torque);
-    SyncCurve();
-    emit carChanged();
-  });
-  connect(powerItem_, &QRadioButton::clicked, this, [this] {
-    editor_->SetKind(CurveKind::Power);
-    SyncCurve();
-    emit carChanged();
-  });
+  for (const auto& [item, kind] :
+       {std::pair(torqueItem_, CurveKind::Torque), std::pair(powerItem_, CurveKind::Power)}) {
+    connect(item, &QRadioButton::clicked, this, [this, kind = kind] {
+      editor_->SetKind(kind);
+      // The heading names what the numbers now are.
+      table_->Sync();
+      SyncCurve();
+      emit carChanged();
+    });
+  }
   connect(table_, &CurveTable::cellTyped, this, [this](int row, int column, const QString& text) {
     curveView_->SetCurve(editor_->Preview(row, column, text.toStdString()), editor_->Metric(),
                          logic_.RevEdit().AsInteger());
@@ -158,7 +163,11 @@ void CarEngineWindow::BuildFields(QWidget& parent) {
     label->setBuddy(row.edit);
     row.unit = new QLabel(&parent);
     row.unit->setMinimumWidth(36);
+    // Named, or assistive technology would read an empty label as its group's title.
+    row.unit->setAccessibleName(QStringLiteral("%1 unit").arg(QString::fromLatin1(name.name)));
     row.refusal = new QLabel(&parent);
+    row.refusal->setAccessibleName(
+        QStringLiteral("%1 refusal").arg(QString::fromLatin1(name.name)));
     row.refusal->setWordWrap(true);
     row.refusal->setMinimumWidth(170);
     // Room for two lines from the start, so that a refusal moves no other control.
@@ -176,11 +185,19 @@ void CarEngineWindow::BuildFields(QWidget& parent) {
   shiftAtLimit_->setToolTip(
       QStringLiteral("Change up at the RPM limit instead of where the next gear pulls harder"));
   grid->addWidget(shiftAtLimit_, perColumn, 0, 1, 4);
+  modelProblem_ = new QLabel(&parent);
+  modelProblem_->setObjectName(QStringLiteral("ModelProblem"));
+  modelProblem_->setAccessibleName(QStringLiteral("What keeps the car from running"));
+  modelProblem_->setWordWrap(true);
+  modelProblem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  KeepTextColour(*modelProblem_, kRefusalColour);
+  grid->addWidget(modelProblem_, perColumn + 1, 0, 1, 8);
   grid->setColumnStretch(3, 1);
   grid->setColumnStretch(7, 1);
   connect(shiftAtLimit_, &QCheckBox::toggled, this, [this](bool on) {
     if (on == editor_->ShiftAtLimit()) return;
     editor_->SetShiftAtLimit(on);
+    SyncModelProblem();
     emit carChanged();
   });
 }
@@ -218,6 +235,9 @@ void CarEngineWindow::SyncFields() {
     const QString text = QString::fromStdString(editor_->Text(name.field));
     if (row.edit->text() != text) row.edit->setText(text);
     row.edit->setPlaceholderText(QString::fromStdString(editor_->Default(name.field)));
+    // A long default is cut short in the field; the tooltip has the whole of it.
+    row.edit->setToolTip(
+        QStringLiteral("Empty: %1").arg(QString::fromStdString(editor_->Default(name.field))));
     row.unit->setText(QString::fromStdString(editor_->Unit(name.field)));
     ShowRefusal(*row.refusal, editor_->Refusal(name.field));
     row.edit->setAccessibleDescription(
@@ -226,12 +246,33 @@ void CarEngineWindow::SyncFields() {
             : row.refusal->text());
   }
   shiftAtLimit_->setChecked(editor_->ShiftAtLimit());
+  SyncModelProblem();
 }
 
 void CarEngineWindow::SyncCurve() {
   (editor_->Kind() == CurveKind::Torque ? torqueItem_ : powerItem_)->setChecked(true);
   ShowRefusal(*curveRefusal_, editor_->CurveRefusal());
   curveView_->SetCurve(editor_->Preview(), editor_->Metric(), logic_.RevEdit().AsInteger());
+  SyncModelProblem();
+}
+
+void CarEngineWindow::SyncModelProblem() {
+  // What keeps the model from running on values each taken alone (a drag coefficient
+  // without its area, a launch below the curve), told where they are typed, as the
+  // Performance window tells it: once there is a curve and a report to run it on.
+  QString text;
+  if (car_.curve && !logic_.Tables().Empty()) {
+    const Gearing gearing = ReportGearing(logic_);
+    std::variant<CarParameters, CarProblem> resolved = ResolveCar(car_, gearing);
+    std::optional<CarProblem> problem;
+    if (const auto* failed = std::get_if<CarProblem>(&resolved))
+      problem = *failed;
+    else
+      problem = MoveOffProblem(CarModel(gearing, std::get<CarParameters>(resolved)));
+    if (problem) text = QString::fromStdString(CarProblemText(*problem));
+  }
+  modelProblem_->setText(text);
+  modelProblem_->setAccessibleDescription(text);
 }
 
 void CarEngineWindow::CarReplaced() {

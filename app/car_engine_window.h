@@ -51,6 +51,8 @@ class CarEngineWindow : public QMainWindow {
   // The refusal shown beside the field.
   QLabel* RefusalOf(CarField field) const;
   QLabel* CurveRefusal() const { return curveRefusal_; }
+  // What keeps the model from running on the values given, as Performance tells it.
+  QLabel* ModelProblem() const { return modelProblem_; }
 
  signals:
   // A value was taken or left to its default: the car's figures change.
@@ -67,6 +69,7 @@ class CarEngineWindow : public QMainWindow {
   void FieldLeft(CarField field);
   void SyncFields();
   void SyncCurve();
+  void SyncModelProblem();
   void ShowRefusal(QLabel& label, const std::string& refusal);
 
   CarInputs& car_;
@@ -79,6 +82,7 @@ class CarEngineWindow : public QMainWindow {
   QRadioButton* powerItem_ = nullptr;
   QLabel* curveRefusal_ = nullptr;
   QCheckBox* shiftAtLimit_ = nullptr;
+  QLabel* modelProblem_ = nullptr;
   std::array<FieldRow, 14> fields_{};
   QString importFolder_;
   bool placed_ = false;

@@ -87,6 +87,7 @@ void CarWindows::CarReplaced() {
 
 void CarWindows::CarEdited() {
   emit carEdited();
+  if (bestFinalDrive_) bestFinalDrive_->FormChanged();
   if (variants_) variants_->FormChanged();
   RefreshPerformance();
   if (setups_.B()) emit performanceComparisonChanged();

@@ -115,8 +115,14 @@ void CurveTable::RemoveSelectedRows() {
     for (int row = range.topRow(); row <= range.bottomRow(); ++row) rows.insert(row);
   }
   if (rows.empty() && current >= 0) rows.insert(current);
-  // From the bottom up, so that the rows above keep their numbers.
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) editor_.RemoveRows(*row, 1);
+  // From the bottom up, so that the rows above keep their numbers; a run of rows at once,
+  // since the curve is read again after each removal.
+  for (auto row = rows.rbegin(); row != rows.rend();) {
+    const int last = *row;
+    int first = last;
+    while (++row != rows.rend() && *row == first - 1) --first;
+    editor_.RemoveRows(first, last - first + 1);
+  }
   const int at = rows.empty() ? 0 : *rows.begin();
   Sync();
   setCurrentCell(std::min(at, rowCount() - 1), std::max(0, currentColumn()));
@@ -144,8 +150,26 @@ void CurveTable::CopySelectedCells() {
   QApplication::clipboard()->setText(text);
 }
 
+bool CurveTable::focusNextPrevChild(bool next) {
+  // Tab goes across the cells as in a spreadsheet, and on to the window's next control
+  // past the last cell (Shift+Tab: before the first), so the keyboard is not kept in here.
+  const QModelIndex at = currentIndex();
+  const bool first = !at.isValid() || (at.row() == 0 && at.column() == 0);
+  const bool last =
+      !at.isValid() || (at.row() == rowCount() - 1 && at.column() == columnCount() - 1);
+  if (next ? last : first) return QWidget::focusNextPrevChild(next);
+  return QTableWidget::focusNextPrevChild(next);
+}
+
 void CurveTable::keyPressEvent(QKeyEvent* event) {
   const bool control = event->modifiers() & Qt::ControlModifier;
+  // Ctrl+Tab leaves the table from any cell, as from a text that takes Tab itself.
+  if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+    QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                !(event->modifiers() & Qt::ShiftModifier));
+    event->accept();
+    return;
+  }
   if (event->matches(QKeySequence::Paste)) {
     PasteText(QApplication::clipboard()->text());
   } else if (event->matches(QKeySequence::Copy)) {

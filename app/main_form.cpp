@@ -38,6 +38,7 @@
 #include "app/widgets/program_icon.h"
 #include "app/widgets/ratio_chart.h"
 #include "catalogue/apply_gear_set.h"
+#include "catalogue/gear_set.h"
 #include "export/print_module.h"
 #include "export/print_report.h"
 #include "export/report_writer.h"
@@ -447,8 +448,12 @@ void TMainForm::UnitItemClick(int index) {
 }
 
 void TMainForm::UseFinalDrive(const QString& finalDrive, const GearSet* gearSet) {
-  if (gearSet) GearSetClick(*gearSet);
-  logic_.EnterField(FieldId::FinalEdit, finalDrive.toStdString());
+  if (!gearSet) {
+    logic_.EnterField(FieldId::FinalEdit, finalDrive.toStdString());
+    return;
+  }
+  logic_.PutGearSetAndFinalDrive(gearSet->name, GearTexts(*gearSet), finalDrive.toStdString());
+  setups_->InputsChanged();
 }
 
 void TMainForm::ShowWarning(const std::string& text) {

@@ -91,10 +91,17 @@ PerformanceWindow::PerformanceWindow(FormSeams seams, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Nothing to type here: Tab goes on to the next control, the arrows move in the table.
+  table_->setTabKeyNavigation(false);
   table_->setMinimumWidth(360);
+  runEnd_ = new QLabel(side);
+  runEnd_->setObjectName(QStringLiteral("RunEndLine"));
+  runEnd_->setWordWrap(true);
+  runEnd_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(problem_);
   layout->addWidget(topSpeed_);
   layout->addWidget(table_, 1);
+  layout->addWidget(runEnd_);
   split->addWidget(charts);
   split->addWidget(side);
   split->setStretchFactor(0, 3);
@@ -158,19 +165,29 @@ QString PerformanceWindow::Problem() const {
 
 QString PerformanceWindow::TopSpeedLine() const { return topSpeed_->text(); }
 
+QString PerformanceWindow::RunEndLine() const { return runEnd_->text(); }
+
 void PerformanceWindow::FillTable() {
   table_->clearContents();
   const std::string speedUnit = a_ ? MakeRunTable(a_->texts).speedUnit : "Km/h";
   table_->setHorizontalHeaderLabels({QStringLiteral("Run from rest"), QStringLiteral("Time"),
                                      QStringLiteral("Distance"),
                                      QString::fromStdString(speedUnit)});
+  runEnd_->clear();
+  runEnd_->hide();
   if (!a_) {
     table_->setRowCount(0);
     topSpeed_->clear();
     return;
   }
-  // The section's first line of the run, as it prints it.
-  topSpeed_->setText(QString::fromStdString(RunLines(a_->texts).front()));
+  // The section's first line of the run, and its last when the run ends early, as it
+  // prints them.
+  const std::vector<std::string> lines = RunLines(a_->texts);
+  topSpeed_->setText(QString::fromStdString(lines.front()));
+  if (!a_->texts.runEnd.empty()) {
+    runEnd_->setText(QString::fromStdString(lines.back()).trimmed());
+    runEnd_->show();
+  }
   const RunTable run = MakeRunTable(a_->texts);
   table_->setRowCount(static_cast<int>(run.toSpeed.size() + run.distances.size()));
   int row = 0;
@@ -229,7 +246,13 @@ void PerformanceWindow::CopyTableClick() {
 
 void PerformanceWindow::PrintClick() {
   if (!a_ || !logic_) return;
+  // The car the page is of, as the section lists it, then the run.
   QStringList table;
+  for (const std::string& line : PerformanceLines(a_->texts)) {
+    if (line.empty()) break;
+    table << QString::fromStdString(line);
+  }
+  table << QString();
   for (const std::string& line : RunLines(a_->texts)) table << QString::fromStdString(line);
   PrintModule().withPrinter(true, [&](QPrinter& printer) {
     if (!seams_.print.Choose(this, printer)) return;

@@ -54,6 +54,8 @@ class PerformanceWindow : public QMainWindow {
   QString Problem() const;
   // The top speed's line as the section prints it.
   QString TopSpeedLine() const;
+  // "The run ends early: ...", as the section prints it; empty for a run that does not.
+  QString RunEndLine() const;
 
   void SaveImageClick();
   void CopyClick();
@@ -75,6 +77,7 @@ class PerformanceWindow : public QMainWindow {
   RunView* run_ = nullptr;
   QLabel* problem_ = nullptr;
   QLabel* topSpeed_ = nullptr;
+  QLabel* runEnd_ = nullptr;
   QTableWidget* table_ = nullptr;
   QAction* saveItem_ = nullptr;
   QAction* copyItem_ = nullptr;

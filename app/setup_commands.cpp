@@ -13,7 +13,9 @@
 #include <QWidget>
 
 #include "calc/main_form_logic.h"
+#include "files/file_system.h"
 #include "settings/setup_file.h"
+#include "settings/start_up.h"
 
 namespace ratiokit {
 
@@ -228,7 +230,13 @@ bool SetupCommands::CompareWithSetupFile(const QString& path) {
                       .arg(QFileInfo(path).absoluteFilePath(), WithoutFullStop(Shown(message))));
     return false;
   }
+  // A car value of B's the model cannot take is left out, and told as the command tells it.
+  std::vector<LeftOut> leftOut;
+  b->Car(leftOut);
   TakeB(std::move(b));
+  if (!leftOut.empty())
+    seams_.boxes.ShowError(&window_,
+                           Shown(LeftOutMessage(leftOut, AbsolutePath(setup.Value().path))));
   return true;
 }
 

@@ -27,7 +27,7 @@ constexpr VariedInput kVaried[] = {VariedInput::FinalDrive, VariedInput::Tyre,
 }  // namespace
 
 VariantsWindow::VariantsWindow(const MainFormLogic& logic, const CarInputs& car, QWidget* parent)
-    : QWidget(parent, Qt::Window), logic_(logic), car_(car) {
+    : QMainWindow(parent), logic_(logic), car_(car) {
   setObjectName(QStringLiteral("VariantsWindow"));
   setWindowTitle(QString::fromLatin1(kVariantsTitle));
   what_ = new QComboBox(this);
@@ -53,6 +53,8 @@ VariantsWindow::VariantsWindow(const MainFormLogic& logic, const CarInputs& car,
   table_->setObjectName(QStringLiteral("VariantsTable"));
   table_->setAccessibleName(QStringLiteral("Variants side by side"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Nothing to type here: Tab goes on to the next control, the arrows move in the table.
+  table_->setTabKeyNavigation(false);
   problems_ = new QLabel(this);
   problems_->setObjectName(QStringLiteral("VariantProblems"));
   problems_->setWordWrap(true);
@@ -70,7 +72,9 @@ VariantsWindow::VariantsWindow(const MainFormLogic& logic, const CarInputs& car,
   buttons->addWidget(copyCsv);
   buttons->addStretch();
   buttons->addWidget(close);
-  auto* layout = new QVBoxLayout(this);
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  setCentralWidget(client);
   layout->addLayout(top);
   layout->addLayout(grid);
   auto* showRow = new QHBoxLayout;

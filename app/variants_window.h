@@ -4,7 +4,7 @@
 // times when there is an engine curve); copied as fixed-pitch text or as CSV.
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 #include <array>
 #include <optional>
 
@@ -23,7 +23,9 @@ class MainFormLogic;
 inline constexpr const char* kVariantsTitle = "RatioKit Variants";
 inline constexpr int kMaxVariants = 6;
 
-class VariantsWindow : public QWidget {
+// A main window of its own, as the other tool windows are, so that assistive technology
+// takes it for a window.
+class VariantsWindow : public QMainWindow {
   Q_OBJECT
 
  public:

@@ -72,6 +72,7 @@ void MainFormLogic::CalcBtnClick() {
   if (LowRangeActive()) in.lowRangeText = LowRangeEdit().Text();
   in.metric = metricUnits_;
   in.circumferenceKm = ToReal8(Extended(tyreCircMM_) / 1000 / 1000);
+  in.tyreCircMM = tyreCircMM_;
 
   // A ladder that never ends must be refused before anything is shown; the gear
   // speed table's own faults still happen where they belong.

@@ -1,21 +1,31 @@
 // The form's undo history across fields: one step for each field the user left with
 // another text than it had when the editing began, so that Undo after leaving a field
-// brings its text back. The field's own typing is undone by its widget.
+// brings its text back; a gear set put in with its final drive is one step too. The
+// field's own typing is undone by its widget.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/field_id.h"
 
 namespace ratiokit {
 
-struct LeftEdit {
+struct FieldEdit {
   FieldId field;
   std::string before;
   std::string after;
+};
+
+struct LeftEdit {
+  // In the order they were changed, which undoing and redoing keep.
+  std::vector<FieldEdit> fields;
+  // The gear set's name before and after, for a step that put a gear set in.
+  std::optional<std::pair<std::string, std::string>> gearSetName;
 };
 
 class LeftEditHistory {

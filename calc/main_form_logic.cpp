@@ -179,7 +179,8 @@ void MainFormLogic::LeaveField(FieldId id) {
     std::string before = std::move(*from);
     from.reset();
     Edit(id).Format();
-    if (Edit(id).Text() != before) leftEdits_.Record({id, std::move(before), Edit(id).Text()});
+    if (Edit(id).Text() != before)
+      leftEdits_.Record({{{id, std::move(before), Edit(id).Text()}}, std::nullopt});
   }
   if (id == FieldId::TDiamEdit || id == FieldId::TCircEdit) tyreLengthLeftLast_ = id;
   Edit(id).Leave();
@@ -192,16 +193,24 @@ FieldId MainFormLogic::Restore(FieldId id, const std::string& text) {
   return id;
 }
 
+FieldId MainFormLogic::Restore(const LeftEdit& step, bool before) {
+  if (step.gearSetName) gearSetName_ = before ? step.gearSetName->first : step.gearSetName->second;
+  FieldId last = step.fields.back().field;
+  for (const FieldEdit& field : step.fields)
+    last = Restore(field.field, before ? field.before : field.after);
+  return last;
+}
+
 std::optional<FieldId> MainFormLogic::UndoLeftEdit() {
   const std::optional<LeftEdit> step = leftEdits_.Undo();
   if (!step) return std::nullopt;
-  return Restore(step->field, step->before);
+  return Restore(*step, true);
 }
 
 std::optional<FieldId> MainFormLogic::RedoLeftEdit() {
   const std::optional<LeftEdit> step = leftEdits_.Redo();
   if (!step) return std::nullopt;
-  return Restore(step->field, step->after);
+  return Restore(*step, false);
 }
 
 void MainFormLogic::PickUnitItem(int index) {
@@ -213,8 +222,34 @@ void MainFormLogic::PickUnitItem(int index) {
 }
 
 void MainFormLogic::PickGearSet(std::string_view name, std::span<const std::string_view> ratios) {
-  gearSetName_ = std::string(name);
   leftEdits_.Clear();
+  SetGearSet(name, ratios);
+}
+
+void MainFormLogic::PutGearSetAndFinalDrive(std::string_view name,
+                                            std::span<const std::string_view> ratios,
+                                            std::string_view finalDrive) {
+  // The gears first: the final drive's handlers take their ratios when it is put back.
+  std::vector<FieldId> ids;
+  for (int n = 1; n <= kMaxGears; ++n) ids.push_back(GearEditId(n));
+  ids.push_back(FieldId::FinalEdit);
+  std::vector<std::string> before;
+  for (const FieldId id : ids) before.push_back(Field(id).Text());
+  LeftEdit step{{}, std::pair(gearSetName_, std::string(name))};
+  SetGearSet(name, ratios);
+  // As typed and left, but the step is the one of the whole.
+  editedFrom_[static_cast<std::size_t>(FieldId::FinalEdit)].reset();
+  Edit(FieldId::FinalEdit).UserEdit(finalDrive);
+  Edit(FieldId::FinalEdit).Format();
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    if (Field(ids[i]).Text() != before[i])
+      step.fields.push_back({ids[i], std::move(before[i]), Field(ids[i]).Text()});
+  if (!step.fields.empty()) leftEdits_.Record(std::move(step));
+  Edit(FieldId::FinalEdit).Leave();
+}
+
+void MainFormLogic::SetGearSet(std::string_view name, std::span<const std::string_view> ratios) {
+  gearSetName_ = std::string(name);
   const int given = static_cast<int>(std::min<std::size_t>(ratios.size(), kMaxGears));
   for (int n = 1; n <= given; ++n)
     Edit(GearEditId(n)).SetText(ratios[static_cast<std::size_t>(n - 1)]);

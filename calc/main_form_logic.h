@@ -88,6 +88,11 @@ class MainFormLogic {
   void PickGearSet(std::string_view name, std::initializer_list<std::string_view> ratios) {
     PickGearSet(name, std::span<const std::string_view>(ratios.begin(), ratios.size()));
   }
+  // A gear set and a final drive put in together, as a search's answer is: the gear set
+  // as a pick sets it, then the final drive entered as typed and left. One step to undo,
+  // which gives back the gears, the gear set's name and the final drive of before.
+  void PutGearSetAndFinalDrive(std::string_view name, std::span<const std::string_view> ratios,
+                               std::string_view finalDrive);
   // The user asks for `rows` gear rows (kStandardGears to kMaxGears). Fewer rows than the
   // highest gear that holds a ratio are not taken: no ratio is ever hidden. Returns the
   // rows now shown.
@@ -220,6 +225,11 @@ class MainFormLogic {
   void BeginEdit(FieldId id);
   // Puts `text` back into the field as a step of the history does.
   FieldId Restore(FieldId id, const std::string& text);
+  // Puts one side of a step back: each field's text in the step's order, and the gear
+  // set's name; returns the last field.
+  FieldId Restore(const LeftEdit& step, bool before);
+  // PickGearSet without starting the history afresh.
+  void SetGearSet(std::string_view name, std::span<const std::string_view> ratios);
 
   FormView& view_;
   std::array<NumericField, kFieldCount> fields_;

@@ -33,6 +33,7 @@ struct ReportInputs {
   std::array<double, kMaxGears> overallRatios{};
   int gearCount = 0;
   double circumferenceKm = 0;
+  double tyreCircMM = 0;  // the tyre's circumference as the state held it
   bool metric = true;
   // The low-range ratio's text while it is in the overall ratios; empty otherwise.
   std::string lowRangeText;

@@ -108,6 +108,10 @@ const CarFieldName& NameOf(CarField field) {
 
 }  // namespace
 
+std::string ShownCarValue(Quantity quantity, double value, bool metric) {
+  return Shown(quantity, value, metric);
+}
+
 std::string CarProblemText(const CarProblem& problem) {
   std::string name;
   if (problem.input == CarInput::TorqueCurve || problem.input == CarInput::PowerCurve) {
@@ -354,11 +358,35 @@ std::string CarEditor::ModelCurveText(std::size_t count) const {
   return text;
 }
 
+std::string CarEditor::CellProblem() const {
+  const std::string what = kind_ == CurveKind::Torque ? "torque" : "power";
+  const auto problem = [](std::size_t row, const std::string& cell, const std::string& is) {
+    const std::string named = "row " + std::to_string(row + 1);
+    if (cell.empty()) return named + " has no " + is;
+    std::string text = named + ": '" + cell + "' is not " + (is == "RPM" ? "an " : "a ") + is;
+    if (cell.find(',') != std::string::npos) text += ": the decimal mark is a full stop";
+    return text;
+  };
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
+    if (row.rpm.empty() && row.value.text.empty()) continue;
+    if (!ReadCarNumber(row.rpm)) return problem(i, row.rpm, "RPM");
+    if (!row.value.value && !ReadCarNumber(row.value.text)) return problem(i, row.value.text, what);
+  }
+  return {};
+}
+
 void CarEditor::CheckCurve() {
   const std::string text = ModelCurveText(rows_.size());
   if (text.empty()) {
     car_.curve.reset();
     curveRefusal_.clear();
+    return;
+  }
+  // The rows are read as one text, whose refusal would quote a part of it: a cell that is
+  // no number is named by its row, as typed.
+  if (std::string problem = CellProblem(); !problem.empty()) {
+    curveRefusal_ = std::move(problem);
     return;
   }
   CurveReading reading = ReadCurve(text, kind_, 1);

@@ -117,6 +117,8 @@ class CarEditor {
   void ShowCurve();
   // The table's rows as the model reads a curve: "RPM:VALUE,..." in the model's units.
   std::string ModelCurveText(std::size_t rows) const;
+  // The first row whose cell is no number, named; empty when there is none.
+  std::string CellProblem() const;
   void CheckCurve();
 
   CarInputs& car_;
@@ -126,6 +128,10 @@ class CarEditor {
   std::vector<Row> rows_;
   std::string curveRefusal_;
 };
+
+// A value in the model's units as a car's field shows it in the form's units: as typed
+// where those are the model's own, else rounded to what people type ("68.35" mph).
+std::string ShownCarValue(Quantity quantity, double value, bool metric);
 
 // A problem of the model as the window tells it: "Mass: no mass given.", the input named as
 // its field is.

@@ -29,16 +29,46 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 std::string Shown(double value) { return CarNumberText(value); }
 
 // The lines of a curve: the inline form's items or the file's lines, each split into RPM
-// and value.
-std::vector<std::vector<std::string_view>> Rows(std::string_view text) {
-  std::vector<std::vector<std::string_view>> rows;
+// and value; a file's line keeps its number and its text, which a refusal names.
+struct CurveRow {
+  std::vector<std::string_view> cells;
+  std::size_t line = 0;  // 0 for an item of the inline form
+  std::string_view text;
+};
+
+std::vector<CurveRow> Rows(std::string_view text) {
+  std::vector<CurveRow> rows;
   const bool inline_ = text.find(':') != std::string_view::npos;
+  std::size_t number = 0;
   for (std::string_view line : Split(text, inline_ ? "," : "\n")) {
+    ++number;
     line = Trimmed(line);
     if (line.empty()) continue;
-    rows.push_back(Split(line, inline_ ? ":" : ",;\t"));
+    rows.push_back({Split(line, inline_ ? ":" : ",;\t"), inline_ ? 0 : number, line});
   }
   return rows;
+}
+
+// Why a row is no RPM and value: a file's line is named and quoted as it stands, with what
+// a spreadsheet's way of writing it would leave a user wondering about.
+std::string NotAPoint(const CurveRow& row, const char* what) {
+  const std::string point = std::string(" is not an RPM and a ") + what;
+  if (row.line == 0) {
+    std::string item;
+    for (std::size_t i = 0; i < row.cells.size(); ++i)
+      item += (i ? ":" : "") + std::string(row.cells[i]);
+    return "'" + item + "'" + point;
+  }
+  std::string text =
+      "line " + std::to_string(row.line) + ", '" + std::string(row.text) + "'," + point;
+  const auto has = [&](char c) { return row.text.find(c) != std::string_view::npos; };
+  if (has('"'))
+    text += ": quotes are not read";
+  else if (row.cells.size() > 2 && has(',') && (has(';') || has('\t')))
+    text += ": the decimal mark is a full stop";
+  else if (row.cells.size() > 2)
+    text += ": " + std::to_string(row.cells.size()) + " columns, where two are read";
+  return text;
 }
 
 std::string PointError(const char* what, double rpm) {
@@ -165,7 +195,8 @@ CurveReading ReadCurve(std::string_view text, CurveKind kind, double toModel) {
   EngineCurve curve;
   curve.kind = kind;
   bool first = true;
-  for (const std::vector<std::string_view>& row : Rows(text)) {
+  for (const CurveRow& curveRow : Rows(text)) {
+    const std::vector<std::string_view>& row = curveRow.cells;
     const std::optional<double> rpmRead = row.size() == 2 ? ReadCarNumber(row[0]) : std::nullopt;
     const std::optional<double> valueRead = row.size() == 2 ? ReadCarNumber(row[1]) : std::nullopt;
     const bool numbers = rpmRead && valueRead;
@@ -175,11 +206,7 @@ CurveReading ReadCurve(std::string_view text, CurveKind kind, double toModel) {
       continue;
     }
     first = false;
-    if (!numbers) {
-      std::string item;
-      for (std::size_t i = 0; i < row.size(); ++i) item += (i ? ":" : "") + std::string(row[i]);
-      return {std::nullopt, "'" + item + "' is not an RPM and a " + what};
-    }
+    if (!numbers) return {std::nullopt, NotAPoint(curveRow, what)};
     const double rpm = rpmRead.value_or(0);
     const double value = valueRead.value_or(0);
     if (rpm <= 0) return {std::nullopt, "an RPM of " + Shown(rpm) + "; RPMs start above 0"};

@@ -72,6 +72,11 @@ std::optional<double> FirstOvertaking(const ForcePiece& current, const ForcePiec
   const auto value = [&](double v) { return e0 + (e1 + e2 * v) * v; };
   const auto below = [&](double v) { return v > 0 ? value(v) < 0 : e1 < 0; };
   if (below(from)) return from;
+  // Met at `from`, to the rounding of the terms, and pulling ahead from there: where the
+  // stretch before held both gears to the same force (a traction limit), no root of it
+  // falls here.
+  const double scale = std::abs(e0) + std::abs(e1 * from) + std::abs(e2 * from * from);
+  if (from > 0 && std::abs(value(from)) <= 1e-12 * scale && e1 + 2 * e2 * from < 0) return from;
   double roots[2];
   int count = 0;
   if (e2 == 0) {

@@ -8,7 +8,7 @@ std::variant<FormPerformance, CarProblem> PerformanceOf(const MainFormLogic& for
                                                         const CarInputs& car,
                                                         const RunOptions& options) {
   std::variant<Performance, CarProblem> evaluated =
-      EvaluatePerformance(GearingOf(form), car, options);
+      EvaluatePerformance(ReportGearing(form), car, options);
   if (CarProblem* problem = std::get_if<CarProblem>(&evaluated)) return std::move(*problem);
   std::vector<std::int64_t> speeds;
   for (const LadderRow& row : form.Tables().ladder) speeds.push_back(row.speed);

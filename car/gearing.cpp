@@ -13,4 +13,15 @@ Gearing GearingOf(const MainFormLogic& form) {
   return gearing;
 }
 
+Gearing ReportGearing(const MainFormLogic& form) {
+  const ReportInputs& in = form.Tables().inputs;
+  Gearing gearing;
+  for (int n = 0; n < in.gearCount; ++n)
+    gearing.overallRatios.push_back(in.overallRatios[static_cast<std::size_t>(n)]);
+  gearing.circumference = in.tyreCircMM / 1000;
+  gearing.rpmLimit = in.limit;
+  gearing.metric = in.metric;
+  return gearing;
+}
+
 }  // namespace ratiokit

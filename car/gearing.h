@@ -19,4 +19,9 @@ struct Gearing {
 // circumference, RPM limit and units.
 Gearing GearingOf(const MainFormLogic& form);
 
+// What GearingOf gave right after the form's last complete Calculate, whatever its fields
+// were given since, so that the car's figures stand beside the report they belong to; no
+// gears without a report.
+Gearing ReportGearing(const MainFormLogic& form);
+
 }  // namespace ratiokit

@@ -41,7 +41,8 @@ std::variant<SearchRequest, std::string> SearchFor(const MainFormLogic& form, co
       ParseFinalDriveRange(TrimmedText(choice.low) + ":" + TrimmedText(choice.high));
   if (!range)
     return std::string(
-        "The range needs two final drives of at most three decimals, the lower first.");
+        "The range needs two final drives above 0 and below 1001, of at most three decimals, "
+        "the lower first.");
   if (form.Tables().Empty()) return std::string(noReport);
   if (const std::optional<CarProblem> problem = SearchProblem(form, car, *target, choice.gearSets))
     return CarProblemText(*problem);

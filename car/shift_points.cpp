@@ -7,6 +7,14 @@
 namespace ratiokit {
 namespace {
 
+// Whether the next gear gives more force than `current` just past `v`. Where the next
+// gear's force rises to the traction limit that already holds `current`, the two meet at
+// the end of a piece but the next one never pulls harder: both are held to the same force.
+bool PullsHarderPast(const CarModel& model, int current, double v) {
+  const double past = v * (1 + 1e-9);
+  return model.WheelForce(current + 1, past) > model.WheelForce(current, past);
+}
+
 // The first speed at which `next` pulls harder than `current` below current's top speed.
 std::optional<double> Crossing(const CarModel& model, int current) {
   const std::vector<ForcePiece>& mine = model.Pieces(current);
@@ -17,7 +25,8 @@ std::optional<double> Crossing(const CarModel& model, int current) {
     while (from < piece.to) {
       while (j + 1 < theirs.size() && theirs[j].to <= from) ++j;
       const double to = theirs[j].to < piece.to ? theirs[j].to : piece.to;
-      if (const std::optional<double> v = FirstOvertaking(piece, theirs[j], from, to)) return v;
+      const std::optional<double> v = FirstOvertaking(piece, theirs[j], from, to);
+      if (v && PullsHarderPast(model, current, *v)) return v;
       from = to;
     }
   }

@@ -26,6 +26,17 @@ std::optional<CarProblem> SearchProblem(const MainFormLogic& form, const CarInpu
   return *problem;
 }
 
+bool SameSearchInputs(const SolveInputs& searched, const SolveInputs& now, bool gears) {
+  if (gears && searched.gearTexts != now.gearTexts) return false;
+  if (searched.circumference != now.circumference || searched.rpmLimit != now.rpmLimit ||
+      searched.metric != now.metric)
+    return false;
+  for (const CarInputName& name : CarInputNames())
+    if (StoredCarInput(searched.car, name.input) != StoredCarInput(now.car, name.input))
+      return false;
+  return true;
+}
+
 SearchResult Search(const SearchRequest& request, unsigned threads, SolveProgress* progress) {
   SearchResult result;
   const bool metric = request.inputs.metric;

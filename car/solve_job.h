@@ -38,6 +38,10 @@ SearchRequest SearchRequestOf(const MainFormLogic& form, const CarInputs& car,
 std::optional<CarProblem> SearchProblem(const MainFormLogic& form, const CarInputs& car,
                                         const SolveTarget& target, bool gearSets);
 
+// Whether the answer of a search of `searched` holds for `now` too: the same tyre, RPM
+// limit, units and car, and with `gears` the same gears.
+bool SameSearchInputs(const SolveInputs& searched, const SolveInputs& now, bool gears);
+
 struct SearchResult {
   SolveTexts texts;
   // Behind each row of the texts, best first.

@@ -5,6 +5,7 @@
 
 #include "calc/number_text.h"
 #include "chart/bar_palette.h"
+#include "chart/plot_frame.h"
 #include "chart/text_metrics.h"
 #include "chart/ticks.h"
 
@@ -33,14 +34,7 @@ constexpr Look kDark{{0x1E, 0x20, 0x24}, {0x2A, 0x2D, 0x33}, {0x45, 0x49, 0x52},
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
 
 TextShape Text(Point anchor, std::string text, TextAlign align, Colour colour, std::string tag) {
-  TextShape t;
-  t.anchor = anchor;
-  t.text = std::move(text);
-  t.size = kTextSize;
-  t.align = align;
-  t.colour = colour;
-  t.tag = std::move(tag);
-  return t;
+  return ChartText(anchor, std::move(text), align, std::move(tag), colour, kTextSize);
 }
 
 // "10th" becomes "10": where the ordinals would run together, the numbers still fit.

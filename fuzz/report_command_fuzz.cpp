@@ -163,8 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("saving in memory failed", out, err);
       if (err.find("ratiokit-report: cannot write the chart") != std::string::npos)
         Fail("writing the chart in memory failed", out, err);
-      if (files.Get(saved)) Fail("a refused Calculate saved a file", out, err);
-      if (files.Get(chart)) Fail("a refused Calculate wrote a chart", out, err);
+      // A refused Calculate prints no report and writes nothing. A report with a fault
+      // told after it (a field's handler, the car's figures) is written as it stands.
+      if (out.empty() && files.Get(saved)) Fail("a refused Calculate saved a file", out, err);
+      if (out.empty() && files.Get(chart)) Fail("a refused Calculate wrote a chart", out, err);
       break;
     case ratiokit::kExitUsage:
       if (!out.empty()) Fail("a usage error with text on stdout", out, err);

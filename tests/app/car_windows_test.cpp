@@ -2,6 +2,7 @@
 // values checked as they are left, the units followed, the car kept in RatioKit.ini and in
 // setups), Performance (its charts and its table, whose texts are the command's own), the
 // best final drive searched, followed, cancelled and used, and the variants side by side.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,14 +108,23 @@ class CarWindowsTest : public QObject {
   void unitsFollowTheMainWindow();
   void importCurveReadsACsvFileAndTellsAFault();
   void theCarIsKeptInTheSettingsAndInSetups();
+  void aCarValueOfBTheModelCannotTakeIsTold();
+  void whatKeepsTheModelFromRunningIsToldWhereTheValuesAreTyped();
   void performanceTableTextsAreTheCommandsOwn();
   void performanceFollowsTheCarAndTheComparison();
+  void performanceIsThatOfTheReportShown();
+  void aRunThatEndsEarlySaysWhy();
   void performanceSavesCopiesPrintsAndTellsUnderThePointer();
   void bestFinalDriveIsFoundAndUsed();
   void aSearchCanBeCancelledWhileTheWindowResponds();
+  void aBestAtAnEndOfTheRangeIsToldSo();
+  void useIsRefusedForInputsChangedSinceTheSearch();
+  void theCruiseSpeedKeepsItsMeaningInTheOtherUnit();
+  void aRangeRefusedSaysWhatItTakes();
   void variantsAreTheCommandsTable();
   void everyItemHasAnAccessLetter();
   void tabOrderFollowsTheReadingOrder();
+  void tabLeavesEveryTable();
 };
 
 void CarWindowsTest::carWindowsAreBuiltOnFirstUse() {
@@ -227,6 +238,18 @@ void CarWindowsTest::unitsFollowTheMainWindow() {
   // Shown converted, the values are kept as they were typed.
   QCOMPARE(f.Form().Car().mass, std::optional<double>(1100));
   QCOMPARE(f.Form().Car().curve->points[0].value, 110.0);
+  // The heading follows the choice of what the numbers are, in the units chosen.
+  const struct {
+    const char* item;
+    const char* heading;
+    ratiokit::CurveKind kind;
+  } kinds[] = {{"PowerItem", "Power (hp)", ratiokit::CurveKind::Power},
+               {"TorqueItem", "Torque (lb ft)", ratiokit::CurveKind::Torque}};
+  for (const auto& k : kinds) {
+    QTest::mouseClick(window->findChild<QRadioButton*>(QLatin1String(k.item)), Qt::LeftButton);
+    QCOMPARE(f.Form().Car().curve->kind, k.kind);
+    QCOMPARE(window->Table()->horizontalHeaderItem(1)->text(), QLatin1String(k.heading));
+  }
 }
 
 void CarWindowsTest::importCurveReadsACsvFileAndTellsAFault() {
@@ -282,6 +305,79 @@ void CarWindowsTest::theCarIsKeptInTheSettingsAndInSetups() {
   QFile::remove(setup);
 }
 
+void CarWindowsTest::aCarValueOfBTheModelCannotTakeIsTold() {
+  const QByteArray inputs =
+      "[Main]\r\nMetric=1\r\n\r\n[Defaults]\r\nFinal=4.100\r\nRevMax=6500\r\n"
+      "TyreSize=175/65x14\r\nGear1=3.462\r\nGear2=1.950\r\nGear3=1.393\r\nGear4=1.061\r\n"
+      "Gear5=0.878\r\n\r\n[Engine]\r\nTorque=1000:110,2500:150,4500:165,6500:140\r\n\r\n";
+  const struct {
+    const char* car;
+    bool told;
+  } cases[] = {
+      {"[Car]\r\nMass=-5\r\nCdA=0.62\r\n", true},
+      {"[Car]\r\nMass=0\r\nCdA=-1\r\n", true},
+      {"[Car]\r\nMass=1100\r\nCdA=0.62\r\n", false},
+  };
+  for (const auto& c : cases) {
+    FormFixture f({"-test1"});
+    QVERIFY(EnterCar(f));
+    Calculate(f);
+    const QString setup =
+        Write(f, QStringLiteral("b.ini"), inputs + "[Setup]\r\nName=B\r\n\r\n" + c.car);
+    QVERIFY(f.Form().Setups().CompareWithSetupFile(setup));
+    // The comparison is taken, with the values that could be read.
+    QVERIFY(f.Form().Setups().B());
+    // The command's message, without its name in front.
+    std::vector<std::string> args = {"--test1"};
+    args.insert(args.end(), kCarOptions.begin(), kCarOptions.end());
+    args.insert(args.end(), {"--performance", "--compare", setup.toStdString()});
+    std::ostringstream out, err;
+    std::istringstream in;
+    ratiokit::RunReportCommand(args, out, err, in);
+    std::string said = err.str();
+    said = said.substr(0, said.find('\n'));
+    const std::string prefix = "ratiokit-report: ";
+    if (said.rfind(prefix, 0) == 0) said = said.substr(prefix.size());
+    if (!c.told) {
+      QCOMPARE(f.Seams().boxes.shown.size(), 0);
+      QCOMPARE(QString::fromStdString(said), QString());
+      continue;
+    }
+    QVERIFY2(said.rfind("Unable to load ", 0) == 0, said.c_str());
+    QCOMPARE(f.Seams().boxes.shown.size(), 1);
+    QCOMPARE(f.Seams().boxes.shown[0].icon, ratiokit::BoxIcon::Critical);
+    QCOMPARE(f.Seams().boxes.shown[0].text, QString::fromStdString(said));
+  }
+}
+
+void CarWindowsTest::whatKeepsTheModelFromRunningIsToldWhereTheValuesAreTyped() {
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  // No report yet: nothing to run the car on, nothing said.
+  QCOMPARE(car->ModelProblem()->text(), QString());
+  Calculate(f);
+  QCOMPARE(car->ModelProblem()->text(), QString());
+  f.Form().Menu().performanceItem->trigger();
+  ratiokit::PerformanceWindow* performance = f.Form().Cars().Performance();
+  QVERIFY(OpenCarEngine(f));
+  // Each value taken alone, a pair refused together: the Performance window's words.
+  const struct {
+    CarField field;
+    const char* text;
+    const char* told;  // how the problem starts; none when empty
+  } values[] = {{CarField::LaunchRpm, "500", "Launch RPM: "},
+                {CarField::LaunchRpm, "3000", ""},
+                {CarField::Cd, "0.32", "Frontal area: "},
+                {CarField::FrontalArea, "2", ""}};
+  for (const auto& v : values) {
+    TypeAndLeave(car->Field(v.field), QLatin1String(v.text));
+    const QString told = car->ModelProblem()->text();
+    QCOMPARE(told, performance->Problem());
+    QVERIFY2(*v.told ? told.startsWith(QLatin1String(v.told)) : told.isEmpty(), qPrintable(told));
+  }
+}
+
 void CarWindowsTest::performanceTableTextsAreTheCommandsOwn() {
   for (const bool imperial : {false, true}) {
     FormFixture f({"-test1"});
@@ -319,6 +415,7 @@ void CarWindowsTest::performanceTableTextsAreTheCommandsOwn() {
     for (const std::string& line : command)
       top |= QString::fromStdString(line) == window->TopSpeedLine();
     QVERIFY2(top, qPrintable(window->TopSpeedLine()));
+    QCOMPARE(window->RunEndLine(), QString());
     // Both charts are drawn, with the section's shift RPMs.
     QCOMPARE(window->ForceView()->Chart().message, std::string());
     QCOMPARE(window->Run()->Chart().message, std::string());
@@ -354,6 +451,60 @@ void CarWindowsTest::performanceFollowsTheCarAndTheComparison() {
   QVERIFY2(table.contains(QStringLiteral("Performance compared with ") +
                           QString::fromStdString(f.Form().Setups().B()->Name())),
            qPrintable(table.join(QLatin1Char('\n'))));
+}
+
+void CarWindowsTest::performanceIsThatOfTheReportShown() {
+  // The command's top speed line for the -test1 report with the final drive given.
+  const auto commandTopSpeed = [](const char* finalDrive, const char* cda) {
+    std::vector<std::string> args = {"--test1", "--final", finalDrive};
+    args.insert(args.end(), kCarOptions.begin(), kCarOptions.end());
+    args.insert(args.end(), {"--cda", cda, "--performance"});
+    for (const std::string& line : CommandLines(args))
+      if (line.rfind("Top speed", 0) == 0) return QString::fromStdString(line);
+    return QString();
+  };
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  Calculate(f);
+  // A final drive given without a Calculate, as Best Final Drive's Use gives it: the window
+  // opened now, or refreshed by the car, shows the figures of the report in the main window.
+  f.Logic().EnterField(ratiokit::FieldId::FinalEdit, "5.125");
+  f.Form().Menu().performanceItem->trigger();
+  ratiokit::PerformanceWindow* window = f.Form().Cars().Performance();
+  QCOMPARE(window->TopSpeedLine(), commandTopSpeed("3.650", "0.62"));
+  TypeAndLeave(car->Field(CarField::CdA), QStringLiteral("0.9"));
+  QCOMPARE(window->TopSpeedLine(), commandTopSpeed("3.650", "0.9"));
+  // A comparison taken meanwhile as well.
+  f.Form().Setups().HoldForComparisonClick();
+  QCOMPARE(window->TopSpeedLine(), commandTopSpeed("3.650", "0.9"));
+  Calculate(f);
+  QCOMPARE(window->TopSpeedLine(), commandTopSpeed("5.125", "0.9"));
+}
+
+void CarWindowsTest::aRunThatEndsEarlySaysWhy() {
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  // An engine that pulls from 4000 RPM only, and a 2nd too long for it.
+  car->Table()->setCurrentCell(0, 0);
+  car->Table()->PasteText(QStringLiteral("4000\t150\n5000\t150\n6000\t145\n6500\t140\n"));
+  const char* const gears[] = {"1.5", "1.2", "1.0", "0.8"};
+  for (int n = 2; n <= 5; ++n) f.Logic().EnterField(ratiokit::GearEditId(n), gears[n - 2]);
+  Calculate(f);
+  f.Form().Menu().performanceItem->trigger();
+  ratiokit::PerformanceWindow* window = f.Form().Cars().Performance();
+  QCOMPARE(window->Problem(), QString());
+  std::vector<std::string> args = {"--test1", "--gears=3.462,1.5,1.2,1.0,0.8"};
+  args.insert(args.end(), kCarOptions.begin(), kCarOptions.end());
+  args.insert(args.end(),
+              {"--torque-curve", "4000:150,5000:150,6000:145,6500:140", "--performance"});
+  const std::vector<std::string> command = CommandLines(args);
+  QVERIFY(!command.empty());
+  const QString last = QString::fromStdString(command.back()).trimmed();
+  QVERIFY2(last.startsWith(QStringLiteral("The run ends early: ")), qPrintable(last));
+  QCOMPARE(window->RunEndLine(), last);
+  QVERIFY(window->findChild<QLabel*>(QStringLiteral("RunEndLine"))->isVisibleTo(window));
 }
 
 void CarWindowsTest::performanceSavesCopiesPrintsAndTellsUnderThePointer() {
@@ -406,7 +557,8 @@ void CarWindowsTest::performanceSavesCopiesPrintsAndTellsUnderThePointer() {
   const QString text =
       ratiokit::RunTool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   if (!text.isEmpty()) {
-    for (const char* part : {"Final: 3.650", "Run from Rest", "0-100 Km/h", "Wheel force (N)"})
+    for (const char* part : {"Final: 3.650", "Car and Engine", "Mass                   1100 kg",
+                             "Run from Rest", "0-100 Km/h", "Wheel force (N)"})
       QVERIFY2(text.contains(QLatin1String(part)), part);
   }
 
@@ -476,6 +628,25 @@ void CarWindowsTest::bestFinalDriveIsFoundAndUsed() {
   window->SearchClick();
   QVERIFY(WaitUntilDone(*window));
   QCOMPARE(results->columnCount(), 3);
+  // The figures show whole at the window's opening size, and narrower; a long gear set's
+  // name gives way.
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QCOMPARE(window->size(), QSize(560, 520));
+  for (const int width : {560, 420}) {
+    window->resize(width, 520);
+    QTRY_COMPARE(window->width(), width);
+    QCoreApplication::processEvents();
+    for (int column = 1; column < 3; ++column) {
+      const int right = results->columnViewportPosition(column) + results->columnWidth(column);
+      QVERIFY2(right <= results->viewport()->width(), qPrintable(QString::number(right)));
+      for (int row = 0; row < results->rowCount(); ++row) {
+        const QString text = results->item(row, column)->text();
+        QVERIFY2(results->fontMetrics().horizontalAdvance(text) < results->columnWidth(column),
+                 qPrintable(text));
+      }
+    }
+  }
+  window->resize(560, 520);
   int own = -1;
   for (int row = 0; row < results->rowCount(); ++row)
     if (results->item(row, 0)->text() == QStringLiteral("Close Ratio Box")) own = row;
@@ -483,10 +654,19 @@ void CarWindowsTest::bestFinalDriveIsFoundAndUsed() {
   QVERIFY(results->rowCount() > 80);
   results->selectRow(own);
   const QString drive = results->item(own, 1)->text();
+  const std::string setBefore = f.Logic().GearSetName();
   window->UseClick();
   QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), drive);
   QCOMPARE(QString::fromStdString(f.Logic().GearSetName()), QStringLiteral("Close Ratio Box"));
   QCOMPARE(QString::fromStdString(f.Logic().GearEdit(1).Text()), QStringLiteral("2.900"));
+  QCOMPARE(f.Edit("GearEdit1")->text(), QStringLiteral("2.900"));
+  // The set and its final drive are one step to undo, as Ctrl+Z in the main window takes it.
+  QVERIFY(f.ShowActive());
+  QTest::keyClick(f.Edit("RevEdit"), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), third);
+  QCOMPARE(f.Edit("GearEdit1")->text(), QStringLiteral("3.462"));
+  QCOMPARE(f.Edit("GearEdit5")->text(), QStringLiteral("0.878"));
+  QCOMPARE(f.Logic().GearSetName(), setBefore);
 }
 
 void CarWindowsTest::aSearchCanBeCancelledWhileTheWindowResponds() {
@@ -509,6 +689,151 @@ void CarWindowsTest::aSearchCanBeCancelledWhileTheWindowResponds() {
   QCOMPARE(window->Status()->text(), QStringLiteral("Cancelled."));
   QCOMPARE(window->Results()->rowCount(), 0);
   QVERIFY(!window->UseButton()->isEnabled());
+}
+
+void CarWindowsTest::aBestAtAnEndOfTheRangeIsToldSo() {
+  FormFixture f({"-test1"});
+  QVERIFY(EnterCar(f));
+  Calculate(f);
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  ratiokit::BestFinalDriveWindow* window = f.Form().Cars().BestFinalDrive();
+  const struct {
+    ratiokit::FinalDriveGoal goal;
+    const char* low;
+    const char* high;
+    bool sets;
+    const char* end;  // the end of the range told, none when empty
+  } cases[] = {
+      {ratiokit::FinalDriveGoal::ToSpeed, "5.000", "5.100", false, "upper"},
+      {ratiokit::FinalDriveGoal::ToSpeed, "2.000", "6.500", false, ""},
+      {ratiokit::FinalDriveGoal::Cruise, "2.000", "6.500", false, "lower"},
+      {ratiokit::FinalDriveGoal::ToSpeed, "5.000", "5.050", true, "upper"},
+  };
+  for (const auto& c : cases) {
+    window->Goal()->setCurrentIndex(static_cast<int>(c.goal));
+    window->CruiseSpeed()->setText(QStringLiteral("200"));
+    window->RangeLow()->setText(QLatin1String(c.low));
+    window->RangeHigh()->setText(QLatin1String(c.high));
+    window->GearSets()->setChecked(c.sets);
+    window->SearchClick();
+    QVERIFY(WaitUntilDone(*window));
+    const QString status = window->Status()->text();
+    QVERIFY2(status.startsWith(QStringLiteral("Best: ")), qPrintable(status));
+    const QString told =
+        QStringLiteral(", at the %1 end of the range: one beyond it may do better.")
+            .arg(QLatin1String(c.end));
+    QVERIFY2(*c.end ? status.endsWith(told) : !status.contains(QStringLiteral("end of the range")),
+             qPrintable(status));
+  }
+}
+
+void CarWindowsTest::useIsRefusedForInputsChangedSinceTheSearch() {
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  Calculate(f);
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  ratiokit::BestFinalDriveWindow* window = f.Form().Cars().BestFinalDrive();
+  QTableWidget* results = window->Results();
+  const QString outOfDate = QStringLiteral(
+      "The gears, the tyre, the RPM limit or the car changed since this search: search again "
+      "for them.");
+  const auto search = [&](bool sets) {
+    window->GearSets()->setChecked(sets);
+    window->RangeLow()->setText(QStringLiteral("3.600"));
+    window->RangeHigh()->setText(QStringLiteral("3.700"));
+    window->SearchClick();
+    return WaitUntilDone(*window) && results->rowCount() > 0;
+  };
+  // A gear typed since the search, with no Calculate: Use puts nothing in and says why.
+  QVERIFY(search(false));
+  f.Logic().EnterField(ratiokit::GearEditId(1), "3.2");
+  results->selectRow(1);
+  window->UseClick();
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), QStringLiteral("3.650"));
+  QCOMPARE(window->Status()->text(), outOfDate);
+  // Searched again, it is the answer for the gears as they are.
+  QVERIFY(search(false));
+  results->selectRow(1);
+  const QString second = results->item(1, 0)->text();
+  window->UseClick();
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), second);
+
+  // Over the gear sets a set's row brings its own gears, the gears entered do not.
+  QVERIFY(search(true));
+  f.Logic().EnterField(ratiokit::GearEditId(2), "1.8");
+  int entered = -1;
+  int other = -1;
+  for (int row = 0; row < results->rowCount(); ++row) {
+    const bool isEntered =
+        results->item(row, 0)->text() == QString::fromStdString(f.Logic().GearSetName());
+    (isEntered ? entered : other) = row;
+  }
+  QVERIFY(entered >= 0 && other >= 0);
+  results->selectRow(entered);
+  window->UseClick();
+  QCOMPARE(window->Status()->text(), outOfDate);
+  QCOMPARE(QString::fromStdString(f.Logic().GearEdit(2).Text()), QStringLiteral("1.800"));
+  results->selectRow(other);
+  window->UseClick();
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), results->item(other, 1)->text());
+  // The car edited: no row answers for it, and the window says so at once.
+  QVERIFY(search(true));
+  // (Closed meanwhile: offscreen, the car's window is not activated over it.)
+  window->close();
+  QVERIFY(OpenCarEngine(f));
+  TypeAndLeave(car->Field(CarField::Mass), QStringLiteral("1300"));
+  QCOMPARE(f.Form().Car().mass, std::optional<double>(1300));
+  QCOMPARE(window->Status()->text(), outOfDate);
+  const QString before = QString::fromStdString(f.Logic().FinalEdit().Text());
+  results->selectRow(other);
+  window->UseClick();
+  QCOMPARE(QString::fromStdString(f.Logic().FinalEdit().Text()), before);
+}
+
+void CarWindowsTest::aRangeRefusedSaysWhatItTakes() {
+  FormFixture f({"-test1"});
+  QVERIFY(EnterCar(f));
+  Calculate(f);
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  ratiokit::BestFinalDriveWindow* window = f.Form().Cars().BestFinalDrive();
+  const QString refused = QStringLiteral(
+      "The range needs two final drives above 0 and below 1001, of at most three decimals, the "
+      "lower first.");
+  const struct {
+    const char* low;
+    const char* high;
+    bool taken;
+  } ranges[] = {{"0", "4", false},     {"0.001", "1000.999", true}, {"3", "1001", false},
+                {"4.5", "3.5", false}, {"3.5", "3.5", true},        {"3.1234", "4", false}};
+  for (const auto& r : ranges) {
+    window->RangeLow()->setText(QLatin1String(r.low));
+    window->RangeHigh()->setText(QLatin1String(r.high));
+    window->SearchClick();
+    QCOMPARE(window->Status()->text() == refused, !r.taken);
+    QVERIFY(WaitUntilDone(*window));
+  }
+}
+
+void CarWindowsTest::theCruiseSpeedKeepsItsMeaningInTheOtherUnit() {
+  FormFixture f({"-test1"});
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  ratiokit::BestFinalDriveWindow* window = f.Form().Cars().BestFinalDrive();
+  QLineEdit* speed = window->CruiseSpeed();
+  const auto pick = [&](const char* item) {
+    QTest::mouseClick(f.Find<QRadioButton>(item), Qt::LeftButton);
+  };
+  speed->setText(QStringLiteral("110"));
+  pick("UnitImperialItem");
+  // 110 / 1.609344 = 68.3508...
+  QCOMPARE(speed->text(), QStringLiteral("68.35"));
+  pick("UnitMetricItem");
+  QCOMPARE(speed->text(), QStringLiteral("110"));
+  // A speed typed in the other unit is taken as typed: 70 x 1.609344 = 112.654...
+  pick("UnitImperialItem");
+  speed->setText(QStringLiteral("70"));
+  pick("UnitMetricItem");
+  QCOMPARE(speed->text(), QStringLiteral("112.65"));
 }
 
 void CarWindowsTest::variantsAreTheCommandsTable() {
@@ -552,6 +877,11 @@ void CarWindowsTest::everyItemHasAnAccessLetter() {
   const QList<QWidget*> windows = {f.Form().Cars().CarEngine(), f.Form().Cars().Performance(),
                                    f.Form().Cars().BestFinalDrive(), f.Form().Cars().Variants()};
   for (QWidget* window : windows) {
+    // Taken for a window by assistive technology, with its title for a name.
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), QAccessible::Window);
+    QCOMPARE(seen->text(QAccessible::Name), window->windowTitle());
     for (QAction* item : window->findChildren<QAction*>()) {
       if (item->isSeparator() || item->text().isEmpty() || item->menu()) continue;
       QVERIFY2(item->text().contains(QLatin1Char('&')), qPrintable(item->text()));
@@ -560,6 +890,14 @@ void CarWindowsTest::everyItemHasAnAccessLetter() {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
       QVERIFY2(button->text().isEmpty() || button->text().contains(QLatin1Char('&')),
                qPrintable(button->text()));
+    // No label is read as its group's title for want of a text of its own.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      const QGroupBox* group = qobject_cast<QGroupBox*>(label->parentWidget());
+      if (!group || !label->isVisibleTo(window)) continue;
+      QAccessibleInterface* seenLabel = QAccessible::queryAccessibleInterface(label);
+      QVERIFY2(seenLabel->text(QAccessible::Name) != group->title(),
+               qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+    }
     // Every field is named for assistive technology, itself or by its label.
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
       if (edit->parent() && qobject_cast<QAbstractSpinBox*>(edit->parent())) continue;
@@ -604,6 +942,54 @@ void CarWindowsTest::tabOrderFollowsTheReadingOrder() {
     car << QStringLiteral("CarField%1").arg(static_cast<int>(name.field));
   car << QStringLiteral("ShiftAtLimitBox");
   QCOMPARE(chain(f.Form().Cars().CarEngine()), car);
+}
+
+void CarWindowsTest::tabLeavesEveryTable() {
+  FormFixture f({"-test1"});
+  ratiokit::CarEngineWindow* car = EnterCar(f);
+  QVERIFY(car);
+  car->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(car));
+  ratiokit::CurveTable* curve = car->Table();
+  QWidget* mass = car->Field(CarField::Mass);
+  // Tab goes across every cell, the empty row's too, then on to the car's first value.
+  curve->setFocus(Qt::TabFocusReason);
+  curve->setCurrentCell(0, 0);
+  const int cells = curve->rowCount() * curve->columnCount();
+  for (int i = 1; i < cells; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), curve);
+  QCOMPARE(curve->currentRow(), curve->rowCount() - 1);
+  QCOMPARE(curve->currentColumn(), 1);
+  QTest::keyClick(curve, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), mass);
+  // Shift+Tab before the first cell goes back to what is chosen above the table.
+  curve->setFocus(Qt::BacktabFocusReason);
+  curve->setCurrentCell(0, 0);
+  QTest::keyClick(curve, Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(qobject_cast<QRadioButton*>(QApplication::focusWidget()));
+  // Ctrl+Tab from any cell.
+  curve->setFocus(Qt::TabFocusReason);
+  curve->setCurrentCell(1, 0);
+  QTest::keyClick(curve, Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(QApplication::focusWidget(), mass);
+
+  // The tables that take no typing let Tab go on at once.
+  Calculate(f);
+  f.Form().Menu().performanceItem->trigger();
+  f.Form().Menu().bestFinalDriveItem->trigger();
+  f.Form().Menu().variantsItem->trigger();
+  for (QTableWidget* table :
+       {f.Form().Cars().Performance()->Table(), f.Form().Cars().BestFinalDrive()->Results(),
+        f.Form().Cars().Variants()->findChild<QTableWidget*>(QStringLiteral("VariantsTable"))}) {
+    QVERIFY(table);
+    table->window()->show();
+    table->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table->window()));
+    table->setFocus(Qt::TabFocusReason);
+    if (table->rowCount() > 0) table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() != table, qPrintable(table->objectName()));
+  }
 }
 
 RATIOKIT_APP_TEST_MAIN(CarWindowsTest)

@@ -116,6 +116,54 @@ TEST_F(LeftEditUndo, TheHistoryIsBoundedTheOldestStepsGoingFirst) {
   EXPECT_EQ(form.RevEdit().Text(), std::to_string(6000 + 49));
 }
 
+// A search's answer: a gear set and its final drive, put in and taken back as one step,
+// and the steps before it kept.
+TEST_F(LeftEditUndo, AGearSetPutInWithItsFinalDriveIsOneStep) {
+  const std::string_view box[] = {"2.900", "1.900", "1.400", "1.100"};
+  struct Shown {
+    std::vector<std::string> texts;  // gears 1 to 5, their overall ratios, the final drive
+    std::string gearSet;
+  };
+  const auto shown = [this] {
+    Shown now{{}, form.GearSetName()};
+    for (int n = 1; n <= 5; ++n) now.texts.push_back(form.GearEdit(n).Text());
+    for (int n = 1; n <= 5; ++n) now.texts.push_back(form.Field(CRatioId(n)).Text());
+    now.texts.push_back(form.FinalEdit().Text());
+    return now;
+  };
+  Type(FieldId::RevEdit, "7000");
+  const Shown before = shown();
+  const struct {
+    const char* name;
+    const char* finalDrive;
+    FieldId last;  // the last field changed, where the focus goes back
+  } cases[] = {{"a new final drive", "5.162", FieldId::FinalEdit},
+               {"the same final drive", "3.650", GearEditId(5)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.PutGearSetAndFinalDrive("Close Box", box, c.finalDrive);
+    const Shown put = shown();
+    EXPECT_EQ(put.gearSet, "Close Box");
+    EXPECT_EQ(put.texts[0], "2.900");
+    // The 5th of the gears before is no gear of this box.
+    EXPECT_EQ(put.texts[4], "");
+    EXPECT_EQ(put.texts[10], c.finalDrive);
+    EXPECT_NE(put.texts[5], before.texts[5]);
+    EXPECT_EQ(form.UndoLeftEdit(), c.last);
+    EXPECT_EQ(shown().texts, before.texts);
+    EXPECT_EQ(shown().gearSet, before.gearSet);
+    EXPECT_EQ(form.RedoLeftEdit(), c.last);
+    EXPECT_EQ(shown().texts, put.texts);
+    EXPECT_EQ(shown().gearSet, "Close Box");
+    ASSERT_TRUE(form.UndoLeftEdit());
+    // The RPM limit typed before is still a step of its own.
+    EXPECT_EQ(form.UndoLeftEdit(), FieldId::RevEdit);
+    EXPECT_EQ(form.RevEdit().Text(), "6500");
+    EXPECT_EQ(form.UndoLeftEdit(), std::nullopt);
+    ASSERT_TRUE(form.RedoLeftEdit());
+  }
+}
+
 // What else changes the inputs leaves no step that would bring back a text of before it.
 TEST_F(LeftEditUndo, UnitsGearSetsAndOpenedSetupsStartAfresh) {
   const struct {

@@ -163,6 +163,27 @@ TEST(CarEditorCurve, RowsTypedOneByOneBecomeTheCarsCurveOnceTheyReadAsOne) {
   EXPECT_EQ(editor.CurveRefusal(), "");
 }
 
+TEST(CarEditorCurve, ACellThatIsNoNumberIsNamedByItsRowAsTyped) {
+  const struct {
+    const char* block;
+    const char* refusal;
+  } cases[] = {
+      {"1000\t110,5\n2500\t150,25\n",
+       "row 1: '110,5' is not a torque: the decimal mark is a full stop"},
+      {"1000 110\nabc 150\n", "row 2: 'abc' is not an RPM"},
+      {"1000 110\n2500 150\n4500\n", "row 3 has no torque"},
+      {"1000 110\n2500 1e3\n", "row 2: '1e3' is not a torque"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.block);
+    CarInputs car;
+    CarEditor editor(car, true);
+    editor.Paste(0, 0, c.block);
+    EXPECT_EQ(editor.CurveRefusal(), c.refusal);
+    EXPECT_FALSE(car.curve);
+  }
+}
+
 TEST(CarEditorCurve, ThePreviewTakesACellAsItIsBeingTyped) {
   CarInputs car;
   CarEditor editor(car, true);

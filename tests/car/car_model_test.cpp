@@ -94,18 +94,26 @@ TEST(ShiftPoints, AreWhereTheNextGearFirstPullsHarder) {
   const struct {
     const char* curve;
     const char* kind;
+    const char* traction;  // none when empty
   } engines[] = {
-      {"2000:100,5000:200,7000:120", "torque"},
-      {"1500:60,4000:120,6000:150,6500:100", "torque"},
-      {"1000:20,5500:110,7000:80", "power"},
+      {"2000:100,5000:200,7000:120", "torque", ""},
+      {"1500:60,4000:120,6000:150,6500:100", "torque", ""},
+      {"1000:20,5500:110,7000:80", "power", ""},
+      // Grip that holds 1st and then 2nd to the same force: equal is not pulling harder.
+      {"1000:250,2500:350,4500:380,6500:320", "torque", "0.55:1.0"},
+      {"1000:110,2500:150,4500:165,6500:140", "torque", "0.3:1.0"},
+      {"1000:40,5500:150,7000:120", "power", "0.4:1.0"},
   };
   Gearing gearing = Test1Gearing();
   gearing.rpmLimit = 7000;
   for (const auto& engine : engines) {
     const CarInput input =
         std::string(engine.kind) == "torque" ? CarInput::TorqueCurve : CarInput::PowerCurve;
-    const CarModel model = ModelOf(
-        gearing, Car({{input, engine.curve}, {CarInput::Mass, "1000"}, {CarInput::CdA, "0.6"}}));
+    CarInputs car = Car({{input, engine.curve}, {CarInput::Mass, "1000"}, {CarInput::CdA, "0.6"}});
+    if (*engine.traction) {
+      ASSERT_EQ(SetCarInput(car, CarInput::Traction, engine.traction, true), "");
+    }
+    const CarModel model = ModelOf(gearing, car);
     for (const ShiftPoint& shift : FindShiftPoints(model)) {
       const int g = shift.from;
       double scanned = model.HighestSpeed(g);

@@ -42,7 +42,16 @@ TEST(ReadCurve, RefusesWhatIsNoCurve) {
       {"0:110,2500:150", "an RPM of 0; RPMs start above 0"},
       {"1000:110,2500", "'2500' is not an RPM and a torque"},
       {"1000:110,2500:1e3", "'2500:1e3' is not an RPM and a torque"},
-      {"1000,110\n2500,x\n", "'2500:x' is not an RPM and a torque"},
+      // A file's line is named by its number and quoted as it stands.
+      {"1000,110\n2500,x\n", "line 2, '2500,x', is not an RPM and a torque"},
+      {"rpm;torque\r\n\r\n1000;110,5\r\n2500;150\r\n",
+       "line 3, '1000;110,5', is not an RPM and a torque: the decimal mark is a full stop"},
+      {"1000\t110\n2500\t150,25\n",
+       "line 2, '2500\t150,25', is not an RPM and a torque: the decimal mark is a full stop"},
+      {"rpm,torque,power\n1000,110,11.5\n",
+       "line 2, '1000,110,11.5', is not an RPM and a torque: 3 columns, where two are read"},
+      {"\"1000\",\"110\"\n\"2500\",\"150\"\n",
+       "line 2, '\"2500\",\"150\"', is not an RPM and a torque: quotes are not read"},
   };
   for (const auto& c : cases) {
     const CurveReading reading = ReadCurve(c.text, CurveKind::Torque, 1);

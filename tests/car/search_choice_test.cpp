@@ -47,13 +47,15 @@ TEST(SearchFor, TakesTheChoicesOrSaysWhyNot) {
        {FinalDriveGoal::ToSpeed, "100", "2500", "4.5", "3.0"},
        true,
        true,
-       "The range needs two final drives of at most three decimals, the lower first.",
+       "The range needs two final drives above 0 and below 1001, of at most three decimals, "
+       "the lower first.",
        ""},
       {"four decimals",
        {FinalDriveGoal::ToSpeed, "100", "2500", "3.0001", "4"},
        true,
        true,
-       "The range needs two final drives of at most three decimals, the lower first.",
+       "The range needs two final drives above 0 and below 1001, of at most three decimals, "
+       "the lower first.",
        ""},
       {"no report", {}, false, true, kNoReport, ""},
       // The run needs the car; the cruise does not.
